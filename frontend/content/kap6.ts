@@ -1,0 +1,67 @@
+import type { Chapter } from './types';
+
+export const kap6: Chapter = {
+  id: 'kap6',
+  title: 'Kapitel 6 · Differenzialrechnung',
+  small: 'Ableitung, Extremwerte, Mittelwertsatz, Taylor, Newton',
+  nav: '6 Ableitungen',
+  lead: String.raw`TODO`,
+  topics: [
+    {
+      id: 'ableitung',
+      widget: 'Sekante',
+      sec: '6.1',
+      title: 'Von der Sekante zur Tangente',
+      nav: 'Ableitung',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'ableitungsfunktion',
+      widget: 'AbleitungsGraph',
+      sec: '6.1',
+      title: 'Ableitungsfunktion und Ableitungsregeln',
+      nav: 'Regeln',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'extremwerte',
+      widget: 'Kurvendiskussion',
+      sec: '6.2',
+      title: 'Extremwerte und Wendepunkte',
+      nav: 'Extremwerte',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'mittelwertsatz',
+      widget: 'Mittelwertsatz',
+      sec: '6.2',
+      title: 'Satz von Rolle und Mittelwertsatz',
+      nav: 'Mittelwertsatz',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'lhospital',
+      widget: 'Hospital',
+      sec: '6.2',
+      title: 'Regel von de l’Hospital',
+      nav: 'l’Hospital',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'taylor',
+      widget: 'Taylor',
+      sec: '6.3',
+      title: 'Taylor-Polynome und Taylor-Reihen',
+      nav: 'Taylor',
+      explain: String.raw`TODO`,
+    },
+    {
+      id: 'newton',
+      widget: 'Newton',
+      sec: '6.4',
+      title: 'Newton-Verfahren',
+      nav: 'Newton',
+      explain: String.raw`TODO`,
+    },
+  ],
+};
