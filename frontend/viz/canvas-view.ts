@@ -1,0 +1,223 @@
+// Base of every view: a canvas whose backing store follows its element size and the screen's
+// pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
+import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
+import { themeRegistry, watchTheme } from './theme-registry';
+
+export type Pt = readonly [number, number];
+export type Dash = readonly number[] | null | undefined;
+
+export interface ArrowOptions {
+  w?: number;
+  dash?: Dash;
+  label?: string | null;
+  head?: number;
+  labelColor?: string | null;
+}
+
+export interface TextOptions {
+  align?: CanvasTextAlign;
+  base?: CanvasTextBaseline;
+  size?: number;
+  weight?: number;
+  halo?: boolean;
+}
+
+export interface PolyOptions {
+  w?: number;
+  alpha?: number;
+  dash?: Dash;
+}
+
+const EMPTY_PALETTE = {} as Palette;
+
+export class CanvasView {
+  c: HTMLCanvasElement;
+  ctx: CanvasRenderingContext2D;
+  w = 0;
+  h = 0;
+  C: Palette = EMPTY_PALETTE;
+  paint: ((view: this) => void) | null;
+  ro: ResizeObserver | null = null;
+
+  constructor(canvas: HTMLCanvasElement, paint?: (view: CanvasView) => void) {
+    this.c = canvas;
+    // Without a 2D context (a document without canvas support) the view stays blank and inert.
+    this.ctx = canvas.getContext('2d') as CanvasRenderingContext2D;
+    this.paint = paint ?? null;
+    themeRegistry.add(this);
+    watchTheme();
+    if (typeof ResizeObserver !== 'undefined') {
+      this.ro = new ResizeObserver(() => this.resize());
+      this.ro.observe(canvas);
+    }
+  }
+
+  render(): void {
+    if (this.w === 0 || !this.ctx) return;
+    this.C = readPalette();
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, this.c.width, this.c.height);
+    ctx.restore();
+    this.paint?.(this);
+  }
+
+  resize(): void {
+    const box = this.c.getBoundingClientRect();
+    if (box.width === 0 || !this.ctx) return;
+    this.w = box.width;
+    this.h = box.height;
+    const ratio = window.devicePixelRatio || 1;
+    this.c.width = Math.round(this.w * ratio);
+    this.c.height = Math.round(this.h * ratio);
+    this.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.layout();
+    this.render();
+  }
+
+  layout(): void {}
+
+  destroy(): void {
+    this.ro?.disconnect();
+    this.ro = null;
+    themeRegistry.delete(this);
+  }
+
+  linePx(x1: number, y1: number, x2: number, y2: number, color: string, width = 2, dash?: Dash): void {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.strokeStyle = color;
+    ctx.lineWidth = width;
+    ctx.lineCap = 'round';
+    if (dash) ctx.setLineDash(dash as number[]);
+    ctx.beginPath();
+    ctx.moveTo(x1, y1);
+    ctx.lineTo(x2, y2);
+    ctx.stroke();
+    ctx.restore();
+  }
+
+  arrowPx(x1: number, y1: number, x2: number, y2: number, color: string, options: ArrowOptions = {}): void {
+    const { w = 2.5, dash = null, label = null, head = 11, labelColor = null } = options;
+    const textColor = labelColor ?? color;
+    const m = Math.hypot(x2 - x1, y2 - y1);
+    if (m < 1) {
+      this.dotPx(x2, y2, color, 3.5);
+      if (label) this.textPx(x2 + 10, y2 - 10, label, textColor);
+      return;
+    }
+    const dx = (x2 - x1) / m;
+    const dy = (y2 - y1) / m;
+    const k = Math.min(head, 0.55 * m);
+    this.linePx(x1, y1, x2 - 0.8 * k * dx, y2 - 0.8 * k * dy, color, w, dash);
+    const bx = x2 - k * dx;
+    const by = y2 - k * dy;
+    const nx = -dy * 0.45 * k;
+    const ny = dx * 0.45 * k;
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.fillStyle = color;
+    ctx.beginPath();
+    ctx.moveTo(x2, y2);
+    ctx.lineTo(bx + nx, by + ny);
+    ctx.lineTo(bx - nx, by - ny);
+    ctx.closePath();
+    ctx.fill();
+    ctx.restore();
+    if (label) this.textPx(x2 + 15 * dx, y2 + 15 * dy, label, textColor, { align: 'center', base: 'middle' });
+  }
+
+  dotPx(x: number, y: number, color: string, r = 4, hollow = false): void {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, 2 * Math.PI);
+    if (hollow) {
+      ctx.fillStyle = this.C.panel;
+      ctx.fill();
+      ctx.strokeStyle = color;
+      ctx.lineWidth = 2.2;
+      ctx.stroke();
+    } else {
+      ctx.fillStyle = color;
+      ctx.fill();
+    }
+    ctx.restore();
+  }
+
+  textPx(x: number, y: number, text: string, color: string, options: TextOptions = {}): void {
+    const { align = 'left', base = 'alphabetic', size = 13, weight = 600, halo = true } = options;
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.font = `${weight} ${size}px ${CANVAS_FONT_STACK}`;
+    ctx.textAlign = align;
+    ctx.textBaseline = base;
+    if (halo) {
+      ctx.strokeStyle = this.C.panel;
+      ctx.lineWidth = 4;
+      ctx.lineJoin = 'round';
+      ctx.strokeText(text, x, y);
+    }
+    ctx.fillStyle = color;
+    ctx.fillText(text, x, y);
+    ctx.restore();
+  }
+
+  polyPx(points: readonly Pt[], fill: string | null | undefined, stroke: string | null | undefined, options: PolyOptions = {}): void {
+    const { w = 1.5, alpha = 1, dash = null } = options;
+    if (points.length === 0) return;
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.globalAlpha = alpha;
+    ctx.beginPath();
+    ctx.moveTo(points[0][0], points[0][1]);
+    for (let i = 1; i < points.length; i++) ctx.lineTo(points[i][0], points[i][1]);
+    ctx.closePath();
+    if (fill) {
+      ctx.fillStyle = fill;
+      ctx.fill();
+    }
+    if (stroke) {
+      ctx.strokeStyle = stroke;
+      ctx.lineWidth = w;
+      if (dash) ctx.setLineDash(dash as number[]);
+      ctx.stroke();
+    }
+    ctx.restore();
+  }
+
+  /** An open polyline through pixel points (curves, paths); not closed, never filled. */
+  pathPx(points: readonly Pt[], color: string, width = 2, dash?: Dash): void {
+    if (points.length < 2) return;
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.strokeStyle = color;
+    ctx.lineWidth = width;
+    ctx.lineJoin = 'round';
+    ctx.lineCap = 'round';
+    if (dash) ctx.setLineDash(dash as number[]);
+    ctx.beginPath();
+    ctx.moveTo(points[0][0], points[0][1]);
+    for (let i = 1; i < points.length; i++) ctx.lineTo(points[i][0], points[i][1]);
+    ctx.stroke();
+    ctx.restore();
+  }
+
+  handlePx(x: number, y: number, color: string): void {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.beginPath();
+    ctx.arc(x, y, 8.5, 0, 2 * Math.PI);
+    ctx.fillStyle = this.C.panel;
+    ctx.fill();
+    ctx.strokeStyle = color;
+    ctx.lineWidth = 2.6;
+    ctx.stroke();
+    ctx.beginPath();
+    ctx.arc(x, y, 2.6, 0, 2 * Math.PI);
+    ctx.fillStyle = color;
+    ctx.fill();
+    ctx.restore();
+  }
+}

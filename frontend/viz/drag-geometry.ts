@@ -1,0 +1,35 @@
+// Hit testing and snapping of dragged points, kept apart from the views so they can be tested alone.
+
+/** Pixel distance within which a pointer takes a handle. */
+export const HIT_RADIUS = 22;
+
+/**
+ * Index of the candidate nearest to (px, py) and closer than `radius`; null entries are
+ * skipped; on equal distances the earlier one wins. -1 when none is close enough.
+ */
+export function nearestIndex(
+  points: readonly (readonly [number, number] | null)[],
+  px: number,
+  py: number,
+  radius = HIT_RADIUS,
+): number {
+  let best = -1;
+  let bestDist = radius;
+  points.forEach((p, i) => {
+    if (!p) return;
+    const d = Math.hypot(p[0] - px, p[1] - py);
+    if (d < bestDist) {
+      best = i;
+      bestDist = d;
+    }
+  });
+  return best;
+}
+
+/** v rounded to the nearest multiple of step; unchanged for a step of 0 (or none). */
+export function snapValue(v: number, step: number | undefined): number {
+  if (!step || !Number.isFinite(step)) return v;
+  const snapped = Math.round(v / step) * step;
+  // strip binary noise such as 0.30000000000000004 so readouts and equality tests stay clean
+  return Number(snapped.toPrecision(12));
+}
