@@ -3,7 +3,8 @@
 import type { ChapterId, TopicId } from '$lib/content/types';
 import { bookGroups, textbooks } from './books';
 import { sheetTasks } from './sheet';
-import type { Book, BookGroup, ExerciseKey, SheetTask } from './types';
+import type { ExerciseKey } from '$lib/shell/records';
+import type { Book, BookGroup, SheetTask } from './types';
 
 export { a4PageSize, sheetSectionTitles, sheetTasks } from './sheet';
 export { bookGroups, textbooks } from './books';

@@ -32,15 +32,3 @@ export interface BookGroup {
   /** Exercise labels as the book prints them. */
   readonly items: readonly string[];
 }
-
-/** "et:" plus a task id, or a book id, ":" and an item label. */
-export type ExerciseKey = string;
-
-export type ExerciseStatus = 'offen' | 'erledigt' | 'unsicher';
-
-/** What is stored for an exercise; "offen" is never stored. */
-export interface ExerciseState {
-  status: Exclude<ExerciseStatus, 'offen'>;
-  /** ISO-8601 UTC time with milliseconds. */
-  updated: string;
-}

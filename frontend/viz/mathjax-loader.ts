@@ -17,7 +17,9 @@ interface MathJaxGlobal extends MathJaxApi {
   startup: {
     defaultReady(): void;
     promise: Promise<unknown>;
-    input: { postFilters: { add(filter: (args: { data: { root: MmlWalkable } }) => void): void } }[];
+    input: {
+      postFilters: { add(filter: (args: { data: { root: MmlWalkable } }) => void): void };
+    }[];
   };
 }
 
@@ -78,7 +80,9 @@ export function loadMathJax(src = asset(mathJaxScript)): Promise<MathJaxApi> {
     const script = document.createElement('script');
     script.src = src;
     script.async = true;
-    script.addEventListener('error', () => reject(new Error('MathJax konnte nicht geladen werden')));
+    script.addEventListener('error', () =>
+      reject(new Error('MathJax konnte nicht geladen werden')),
+    );
     document.head.appendChild(script);
   });
 }
