@@ -1,0 +1,110 @@
+import {
+  browserStorage,
+  isPlainObject,
+  readJson,
+  writeJson,
+  type DeviceStorage,
+} from './device-storage';
+import {
+  isStoredNoteText,
+  type ExerciseKey,
+  type ExerciseMap,
+  type NoteKey,
+  type NoteMap,
+  type OwnCard,
+  type OwnCardInput,
+  type StoredExerciseStatus,
+  type UserData,
+} from './records';
+
+export const EXERCISES_KEY = 'zahlenhain:exercises:v1';
+export const NOTES_KEY = 'zahlenhain:notes:v1';
+export const OWN_CARDS_KEY = 'zahlenhain:owncards:v1';
+
+/** "l", the time in base 36, then up to four random base-36 characters. */
+export function localOwnCardId(): string {
+  return 'l' + Date.now().toString(36) + Math.random().toString(36).slice(2, 6);
+}
+
+function isCardList(value: unknown): value is OwnCard[] {
+  return Array.isArray(value);
+}
+
+/** Exercise states, notes and own cards on the device, one JSON value per kind. */
+export class LocalUserData implements UserData {
+  readonly exercisesKey = EXERCISES_KEY;
+  readonly notesKey = NOTES_KEY;
+  readonly ownCardsKey = OWN_CARDS_KEY;
+  readonly #storage: () => DeviceStorage | null;
+
+  constructor(storage: () => DeviceStorage | null = browserStorage) {
+    this.#storage = storage;
+  }
+
+  async loadExercises(): Promise<ExerciseMap> {
+    return this.#readMap(this.exercisesKey) as ExerciseMap;
+  }
+
+  async saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
+    const map = this.#readMap(this.exercisesKey);
+    if (status) map[key] = { status, updated: new Date().toISOString() };
+    else delete map[key];
+    this.#write(this.exercisesKey, map);
+  }
+
+  async removeExercises(keys: readonly ExerciseKey[]): Promise<void> {
+    const map = this.#readMap(this.exercisesKey);
+    for (const key of keys) delete map[key];
+    this.#write(this.exercisesKey, map);
+  }
+
+  async loadNotes(): Promise<NoteMap> {
+    return this.#readMap(this.notesKey) as NoteMap;
+  }
+
+  async saveNote(key: NoteKey, text: string): Promise<void> {
+    const map = this.#readMap(this.notesKey);
+    if (isStoredNoteText(text)) map[key] = { text, updated: new Date().toISOString() };
+    else delete map[key];
+    this.#write(this.notesKey, map);
+  }
+
+  async loadOwnCards(): Promise<OwnCard[]> {
+    return this.#readCards();
+  }
+
+  async saveOwnCard(card: OwnCardInput, id?: string): Promise<OwnCard> {
+    const cards = this.#readCards();
+    const index = id === undefined ? -1 : cards.findIndex((c) => c.id === id);
+    const found = index >= 0 ? cards[index] : undefined;
+    // Member order topic, q, a, id, created is the stored format.
+    const stored: OwnCard = {
+      topic: card.topic,
+      q: card.q,
+      a: card.a,
+      id: found?.id ?? localOwnCardId(),
+      created: found?.created ?? new Date().toISOString(),
+    };
+    if (found) cards[index] = stored;
+    else cards.push(stored);
+    this.#write(this.ownCardsKey, cards);
+    return stored;
+  }
+
+  async removeOwnCard(id: string): Promise<void> {
+    const cards = this.#readCards().filter((c) => c.id !== id);
+    this.#write(this.ownCardsKey, cards);
+  }
+
+  #readMap(key: string): Record<string, unknown> {
+    return readJson(this.#storage(), key, isPlainObject, () => ({}));
+  }
+
+  #readCards(): OwnCard[] {
+    return readJson(this.#storage(), this.ownCardsKey, isCardList, () => []);
+  }
+
+  #write(key: string, value: unknown): void {
+    writeJson(this.#storage(), key, value);
+  }
+}

@@ -1,0 +1,74 @@
+// The four kinds of learning records and the two store contracts that the device stores
+// here and the server stores of the online mode both keep.
+
+/** ISO-8601 UTC text, e.g. 2026-09-04T08:15:30.123Z. */
+export type TimeStamp = string;
+
+/** "<section label>#<position>" for a built-in card, "own:" + id for an own card. */
+export type CardKey = string;
+/** "et:" + sheet task id, or book id + ":" + item label. */
+export type ExerciseKey = string;
+/** "topic:" + topic or chapter id, or "card:" + card key. */
+export type NoteKey = string;
+
+export interface CardProgress {
+  /** 1 to 5 */
+  box: number;
+  reviewed: TimeStamp;
+}
+
+/** What is stored; "offen" is the absence of an entry. */
+export type StoredExerciseStatus = 'erledigt' | 'unsicher';
+export type ExerciseStatus = 'offen' | StoredExerciseStatus;
+
+export interface ExerciseState {
+  status: StoredExerciseStatus;
+  updated: TimeStamp;
+}
+
+export interface NoteRecord {
+  /** as typed, not trimmed */
+  text: string;
+  updated: TimeStamp;
+}
+
+export interface OwnCardInput {
+  /** topic or chapter id the card belongs to */
+  topic: string;
+  q: string;
+  a: string;
+}
+
+export interface OwnCard extends OwnCardInput {
+  id: string;
+  created: TimeStamp;
+}
+
+export type ProgressMap = Record<CardKey, CardProgress>;
+export type ExerciseMap = Record<ExerciseKey, ExerciseState>;
+export type NoteMap = Record<NoteKey, NoteRecord>;
+
+export interface ProgressStore {
+  load(): Promise<ProgressMap>;
+  save(cardKey: CardKey, progress: CardProgress): Promise<void>;
+  reset(): Promise<void>;
+  removeMany(cardKeys: readonly CardKey[]): Promise<void>;
+}
+
+export interface UserData {
+  loadExercises(): Promise<ExerciseMap>;
+  /** null deletes the entry */
+  saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void>;
+  removeExercises(keys: readonly ExerciseKey[]): Promise<void>;
+  loadNotes(): Promise<NoteMap>;
+  /** a text that is blank after trimming deletes the note */
+  saveNote(key: NoteKey, text: string): Promise<void>;
+  loadOwnCards(): Promise<OwnCard[]>;
+  saveOwnCard(card: OwnCardInput, id?: string): Promise<OwnCard>;
+  removeOwnCard(id: string): Promise<void>;
+}
+
+/** True when a note text would be stored rather than delete the note. */
+export function isStoredNoteText(text: string): boolean {
+  return text.trim() !== '';
+}
