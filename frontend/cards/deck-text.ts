@@ -126,4 +126,226 @@ A: - \(\sum_{k=1}^{n}k=\frac{n(n+1)}{2}\)
 Q: Was bedeutet \(\prod_{k=1}^{n}a_k\), und wie ist \(n!\) definiert?
 A: Das Produkt \(a_1\cdot a_2\cdots a_n\); so ist \(n!=\prod_{k=1}^{n}k\).
 Eine leere Summe ist 0, ein leeres Produkt 1; deshalb \(0!=1\).
+
+## 2 | 2.1 Vektoren im Rⁿ | vektoren
+Q: Wie addiert man Vektoren im \(\mathbb R^n\), und wie multipliziert man sie mit einem Skalar?
+A: Komponentenweise: \(\mathbf x+\mathbf y=(x_1+y_1,\dots,x_n+y_n)^\top\) und \(\lambda\mathbf x=(\lambda x_1,\dots,\lambda x_n)^\top\).
+Geometrisch: Pfeile aneinanderhängen; \(\lambda\mathbf x\) streckt um den Faktor \(|\lambda|\), für \(\lambda\lt0\) mit Umkehr der Richtung.
+
+Q: Welcher Vektor zeigt vom Punkt P zum Punkt Q?
+A: Mit den Ortsvektoren \(\mathbf p\) und \(\mathbf q\): \(\mathbf q-\mathbf p\) („Spitze minus Fuß“).
+Der Mittelpunkt der Strecke PQ hat den Ortsvektor \(\frac12(\mathbf p+\mathbf q)\).
+
+## 2 | 2.1.1 Gruppe, Körper, Vektorraum | vektoren
+Q: Was ist eine Gruppe \((G,\circ)\)?
+A: Eine Menge G mit einer Verknüpfung \(\circ:G\times G\to G\), für die gilt:
+- Assoziativität: \((a\circ b)\circ c=a\circ(b\circ c)\)
+- es gibt ein neutrales Element e mit \(e\circ a=a\circ e=a\)
+- zu jedem a gibt es ein Inverses \(a^{-1}\) mit \(a\circ a^{-1}=a^{-1}\circ a=e\)
+Gilt zusätzlich \(a\circ b=b\circ a\), heißt die Gruppe abelsch (kommutativ).
+
+Q: Ist \((\mathbb N,+)\) eine Gruppe?
+A: Nein: In \(\mathbb N=\{1,2,3,\dots\}\) gibt es kein neutrales Element, und auch in \(\mathbb N_0\) hat z. B. 1 kein Inverses.
+\((\mathbb Z,+)\) ist dagegen eine abelsche Gruppe mit neutralem Element 0 und dem Inversen \(-a\).
+
+Q: Was ist ein Körper?
+A: Eine Menge K mit Addition und Multiplikation, für die gilt:
+- \((K,+)\) ist eine abelsche Gruppe mit neutralem Element 0
+- \((K\setminus\{0\},\cdot)\) ist eine abelsche Gruppe mit neutralem Element 1
+- Distributivgesetz: \(a\cdot(b+c)=a\cdot b+a\cdot c\)
+Beispiele: \(\mathbb Q\), \(\mathbb R\), \(\mathbb C\); \(\mathbb Z\) nicht, denn 2 hat kein multiplikatives Inverses in \(\mathbb Z\).
+
+Q: Was ist ein Vektorraum über einem Körper K?
+A: Eine abelsche Gruppe \((V,+)\) mit einer Skalarmultiplikation \(K\times V\to V\), so dass für alle \(\lambda,\mu\in K\) und \(\mathbf x,\mathbf y\in V\) gilt:
+- \(\lambda(\mathbf x+\mathbf y)=\lambda\mathbf x+\lambda\mathbf y\) und \((\lambda+\mu)\mathbf x=\lambda\mathbf x+\mu\mathbf x\)
+- \((\lambda\mu)\mathbf x=\lambda(\mu\mathbf x)\) und \(1\cdot\mathbf x=\mathbf x\)
+
+Q: Nenne Beispiele für Vektorräume über \(\mathbb R\).
+A: - \(\mathbb R^n\) mit komponentenweiser Addition und Skalarmultiplikation
+- die Polynome vom Grad \(\le n\)
+- die reellen \(m\times n\)-Matrizen
+- die Funktionen \(f:\mathbb R\to\mathbb R\) mit \((f+g)(x)=f(x)+g(x)\) und \((\lambda f)(x)=\lambda f(x)\)
+
+## 2 | 2.2 Skalarprodukt, Norm, Winkel | skalarprodukt
+Q: Wie ist das Standard-Skalarprodukt im \(\mathbb R^n\) definiert?
+A: \(\mathbf x\cdot\mathbf y=\sum_{i=1}^{n}x_iy_i=x_1y_1+\dots+x_ny_n\)
+Das Ergebnis ist eine Zahl, kein Vektor. Beispiel: \((1,2,3)^\top\cdot(4,-1,0)^\top=4-2+0=2\).
+
+Q: Welche Eigenschaften hat das Skalarprodukt?
+A: - symmetrisch: \(\mathbf x\cdot\mathbf y=\mathbf y\cdot\mathbf x\)
+- linear: \((\lambda\mathbf x+\mathbf y)\cdot\mathbf z=\lambda\,(\mathbf x\cdot\mathbf z)+\mathbf y\cdot\mathbf z\)
+- positiv definit: \(\mathbf x\cdot\mathbf x\gt0\) für \(\mathbf x\ne\mathbf 0\)
+
+Q: Wie ist die euklidische Norm definiert, und welche Eigenschaften hat sie?
+A: \(\|\mathbf x\|=\sqrt{\mathbf x\cdot\mathbf x}=\sqrt{x_1^2+\dots+x_n^2}\)
+- \(\|\mathbf x\|=0\Leftrightarrow\mathbf x=\mathbf 0\) und \(\|\lambda\mathbf x\|=|\lambda|\,\|\mathbf x\|\)
+- Dreiecksungleichung: \(\|\mathbf x+\mathbf y\|\le\|\mathbf x\|+\|\mathbf y\|\)
+Der Einheitsvektor in Richtung \(\mathbf x\ne\mathbf 0\) ist \(\frac{\mathbf x}{\|\mathbf x\|}\).
+
+Q: Wie berechnet man den Winkel zwischen zwei Vektoren \(\mathbf x,\mathbf y\ne\mathbf 0\)?
+A: \(\cos\varphi=\frac{\mathbf x\cdot\mathbf y}{\|\mathbf x\|\,\|\mathbf y\|}\) mit \(\varphi\in[0,\pi]\).
+Beispiel: \((1,0)^\top\) und \((1,1)^\top\) geben \(\cos\varphi=\frac{1}{\sqrt2}\), also \(\varphi=\frac\pi4\).
+
+Q: Wann stehen zwei Vektoren senkrecht aufeinander?
+A: \(\mathbf x\) und \(\mathbf y\) heißen orthogonal, wenn \(\mathbf x\cdot\mathbf y=0\); der Nullvektor ist zu jedem Vektor orthogonal.
+Dann gilt der Satz des Pythagoras: \(\|\mathbf x+\mathbf y\|^2=\|\mathbf x\|^2+\|\mathbf y\|^2\).
+
+Q: Was sagt die Cauchy-Schwarzsche Ungleichung?
+A: \(|\mathbf x\cdot\mathbf y|\le\|\mathbf x\|\,\|\mathbf y\|\), mit Gleichheit genau dann, wenn x und y linear abhängig sind.
+Darum liegt \(\frac{\mathbf x\cdot\mathbf y}{\|\mathbf x\|\,\|\mathbf y\|}\) in \([-1,1]\), und der Winkel ist wohldefiniert.
+
+## 2 | 2.3 Lineare Unabhängigkeit | span
+Q: Wann heißen \(\mathbf v_1,\dots,\mathbf v_k\) linear unabhängig?
+A: Wenn \(\lambda_1\mathbf v_1+\dots+\lambda_k\mathbf v_k=\mathbf 0\) <b>nur</b> für \(\lambda_1=\dots=\lambda_k=0\) gilt.
+Sonst heißen sie linear abhängig: dann ist mindestens einer der Vektoren eine Linearkombination der anderen.
+
+Q: Wie prüft man lineare Unabhängigkeit in der Praxis?
+A: - Vektoren als Spalten einer Matrix A schreiben: unabhängig \(\Leftrightarrow\operatorname{Rang}(A)=k\)
+- n Vektoren im \(\mathbb R^n\): unabhängig \(\Leftrightarrow\det A\ne0\)
+- mehr als n Vektoren im \(\mathbb R^n\) sind immer abhängig, ebenso jede Familie, die \(\mathbf 0\) enthält
+
+## 2 | 2.4 Unterräume und Basis | span
+Q: Wann ist \(U\subseteq V\) ein Untervektorraum?
+A: Wenn \(\mathbf 0\in U\) und U abgeschlossen ist: \(\mathbf x+\mathbf y\in U\) und \(\lambda\mathbf x\in U\) für alle \(\mathbf x,\mathbf y\in U\), \(\lambda\in\mathbb R\).
+Eine Gerade im \(\mathbb R^2\) ist nur dann ein Unterraum, wenn sie durch den Ursprung geht.
+
+Q: Was ist die lineare Hülle \(\operatorname{span}(\mathbf v_1,\dots,\mathbf v_k)\)?
+A: Die Menge aller Linearkombinationen \(\lambda_1\mathbf v_1+\dots+\lambda_k\mathbf v_k\) mit \(\lambda_i\in\mathbb R\).
+Sie ist der kleinste Unterraum, der alle \(\mathbf v_i\) enthält.
+
+Q: Was ist eine Basis, was die Dimension eines Vektorraums?
+A: Eine Basis von V ist ein linear unabhängiges Erzeugendensystem: jeder Vektor aus V ist auf genau eine Weise Linearkombination der Basisvektoren.
+Alle Basen von V haben gleich viele Vektoren; diese Anzahl ist \(\dim V\), z. B. \(\dim\mathbb R^n=n\).
+
+Q: Was ist die Standardbasis des \(\mathbb R^3\), und was sind Koordinaten?
+A: \(\mathbf e_1=(1,0,0)^\top\), \(\mathbf e_2=(0,1,0)^\top\), \(\mathbf e_3=(0,0,1)^\top\).
+Ist \(\mathbf x=\lambda_1\mathbf b_1+\dots+\lambda_n\mathbf b_n\) für eine Basis \(\mathbf b_1,\dots,\mathbf b_n\), so sind \(\lambda_1,\dots,\lambda_n\) die Koordinaten von x bezüglich dieser Basis.
+
+## 2 | 2.5 Orthogonale Projektion | skalarprodukt
+Q: Wie projiziert man \(\mathbf x\) orthogonal auf die Richtung von \(\mathbf a\ne\mathbf 0\)?
+A: \(\mathbf p=\frac{\mathbf x\cdot\mathbf a}{\mathbf a\cdot\mathbf a}\,\mathbf a\)
+Der Rest \(\mathbf x-\mathbf p\) steht senkrecht auf \(\mathbf a\); die Länge der Projektion ist \(\frac{|\mathbf x\cdot\mathbf a|}{\|\mathbf a\|}\).
+
+## 2 | 2.6 Gram-Schmidt | gramschmidt
+Q: Was leistet das Gram-Schmidt-Verfahren?
+A: Aus linear unabhängigen Vektoren \(\mathbf v_1,\dots,\mathbf v_k\) macht es orthonormale Vektoren \(\mathbf u_1,\dots,\mathbf u_k\) mit derselben linearen Hülle.
+Für jedes j gilt sogar \(\operatorname{span}(\mathbf u_1,\dots,\mathbf u_j)=\operatorname{span}(\mathbf v_1,\dots,\mathbf v_j)\).
+
+Q: Wie lautet ein Schritt des Gram-Schmidt-Verfahrens?
+A: \(\mathbf w_j=\mathbf v_j-\sum_{i=1}^{j-1}(\mathbf v_j\cdot\mathbf u_i)\,\mathbf u_i\), dann \(\mathbf u_j=\frac{\mathbf w_j}{\|\mathbf w_j\|}\).
+Man zieht von \(\mathbf v_j\) die Projektionen auf die schon gefundenen \(\mathbf u_i\) ab und normiert den Rest.
+
+Q: Was ist eine Orthonormalbasis, und warum ist sie praktisch?
+A: Eine Basis mit \(\mathbf u_i\cdot\mathbf u_j=0\) für \(i\ne j\) und \(\|\mathbf u_i\|=1\).
+Koordinaten ohne Gleichungssystem: \(\mathbf x=\sum_{i}(\mathbf x\cdot\mathbf u_i)\,\mathbf u_i\).
+
+## 2 | 2.7 Kreuzprodukt | kreuzprodukt
+Q: Wie lautet das Kreuzprodukt \(\mathbf x\times\mathbf y\) im \(\mathbb R^3\)?
+A: \(\mathbf x\times\mathbf y=\begin{pmatrix}x_2y_3-x_3y_2\\x_3y_1-x_1y_3\\x_1y_2-x_2y_1\end{pmatrix}\)
+Merkhilfe: Die Indizes laufen zyklisch 2-3, 3-1, 1-2.
+
+Q: Was bedeutet \(\mathbf x\times\mathbf y\) geometrisch?
+A: - steht senkrecht auf x und y: \(\mathbf x\cdot(\mathbf x\times\mathbf y)=0\)
+- Länge = Fläche des Parallelogramms: \(\|\mathbf x\times\mathbf y\|=\|\mathbf x\|\|\mathbf y\||\sin\varphi|\)
+- Richtung nach der Rechte-Hand-Regel
+
+Q: Welche Rechenregeln gelten für das Kreuzprodukt?
+A: - antikommutativ: \(\mathbf y\times\mathbf x=-\,\mathbf x\times\mathbf y\), also \(\mathbf x\times\mathbf x=\mathbf 0\)
+- linear in jedem Faktor, z. B. \((\lambda\mathbf x)\times\mathbf y=\lambda\,(\mathbf x\times\mathbf y)\)
+- <b>nicht</b> assoziativ: \((\mathbf e_1\times\mathbf e_1)\times\mathbf e_2=\mathbf 0\), aber \(\mathbf e_1\times(\mathbf e_1\times\mathbf e_2)=-\mathbf e_2\)
+- \(\mathbf x\times\mathbf y=\mathbf 0\Leftrightarrow\) x und y sind linear abhängig (parallel)
+
+## 2 | 2.8 Spatprodukt | kreuzprodukt
+Q: Was ist das Spatprodukt, und was bedeutet es geometrisch?
+A: \((\mathbf x\times\mathbf y)\cdot\mathbf z=\det(\mathbf x,\mathbf y,\mathbf z)\), die Determinante mit x, y, z als Spalten.
+Sein Betrag ist das Volumen des von x, y, z aufgespannten Spats; das Vorzeichen gibt die Orientierung (positiv bei einem Rechtssystem).
+
+Q: Wann liegen drei Vektoren des \(\mathbb R^3\) in einer Ebene?
+A: Genau dann, wenn ihr Spatprodukt null ist: \((\mathbf x\times\mathbf y)\cdot\mathbf z=0\Leftrightarrow\) x, y, z sind linear abhängig.
+Verwandt: Das von x, y, z aufgespannte Tetraeder hat das Volumen \(\frac16|(\mathbf x\times\mathbf y)\cdot\mathbf z|\).
+
+## 2 | 2.9 Geraden | geraden
+Q: Wie sieht die Parameterform einer Geraden aus?
+A: \(g:\ \mathbf x=\mathbf p+t\,\mathbf v\), \(t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und Richtungsvektor \(\mathbf v\ne\mathbf 0\).
+Die Gerade durch die Punkte P und Q hat z. B. \(\mathbf v=\mathbf q-\mathbf p\).
+
+Q: Welche Lagen können zwei Geraden \(\mathbf p+s\,\mathbf v\) und \(\mathbf q+t\,\mathbf w\) im \(\mathbb R^3\) haben?
+A: - \(\mathbf v\), \(\mathbf w\) parallel: identisch (P liegt auf der zweiten Geraden) oder echt parallel
+- \(\mathbf v\), \(\mathbf w\) nicht parallel: schneidend, wenn \(\mathbf p+s\,\mathbf v=\mathbf q+t\,\mathbf w\) lösbar ist, sonst windschief
+Test auf windschief: \((\mathbf v\times\mathbf w)\cdot(\mathbf q-\mathbf p)\ne0\).
+
+## 2 | 2.9 Ebenen | ebenen
+Q: Wie sieht die Parameterform einer Ebene aus?
+A: \(E:\ \mathbf x=\mathbf p+s\,\mathbf u+t\,\mathbf v\), \(s,t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und linear unabhängigen Spannvektoren \(\mathbf u\), \(\mathbf v\).
+
+Q: Wie kommt man von der Parameterform zur Koordinatenform einer Ebene?
+A: Normalenvektor \(\mathbf n=\mathbf u\times\mathbf v\), dann \(\mathbf n\cdot\mathbf x=\mathbf n\cdot\mathbf p\).
+Ausgeschrieben: \(n_1x_1+n_2x_2+n_3x_3=d\) mit \(d=\mathbf n\cdot\mathbf p\).
+
+Q: Wie berechnet man den Abstand eines Punktes Q von der Ebene \(\mathbf n\cdot\mathbf x=d\)?
+A: \(\operatorname{dist}(Q,E)=\frac{|\mathbf n\cdot\mathbf q-d|}{\|\mathbf n\|}\) (Hessesche Normalform).
+Beispiel: Ebene \(2x_1+x_2+2x_3=3\), Punkt \((1,1,2)\): \(\frac{|2+1+4-3|}{3}=\frac43\).
+
+## 2 | 2.10 Komplexe Zahlen | komplex
+Q: Was ist eine komplexe Zahl?
+A: \(z=a+b\,i\) mit \(a,b\in\mathbb R\) und \(i^2=-1\); \(a=\operatorname{Re}z\) ist der Real-, \(b=\operatorname{Im}z\) der Imaginärteil.
+Vorsicht: Der Imaginärteil ist die reelle Zahl b, nicht \(b\,i\). In der Gaußschen Zahlenebene ist z der Punkt \((a,b)\).
+
+Q: Wie multipliziert man zwei komplexe Zahlen in der Form \(a+b\,i\)?
+A: Ausmultiplizieren und \(i^2=-1\) benutzen: \((a+b\,i)(c+d\,i)=(ac-bd)+(ad+bc)\,i\).
+Beispiel: \((1+2i)(3-i)=3-i+6i-2i^2=5+5i\).
+
+Q: Was ist die konjugiert komplexe Zahl \(\bar z\)?
+A: Für \(z=a+b\,i\) ist \(\bar z=a-b\,i\): Spiegelung an der reellen Achse.
+- \(z\,\bar z=a^2+b^2=|z|^2\)
+- \(\overline{z+w}=\bar z+\bar w\) und \(\overline{z\,w}=\bar z\,\bar w\)
+- \(\operatorname{Re}z=\frac{z+\bar z}{2}\), \(\operatorname{Im}z=\frac{z-\bar z}{2i}\)
+
+Q: Wie dividiert man komplexe Zahlen?
+A: Mit dem konjugierten Nenner erweitern, dann wird der Nenner reell.
+Beispiel: \(\frac{1+i}{1-i}=\frac{(1+i)(1+i)}{(1-i)(1+i)}=\frac{2i}{2}=i\).
+
+Q: Was ist der Betrag \(|z|\) einer komplexen Zahl?
+A: \(|z|=\sqrt{a^2+b^2}=\sqrt{z\,\bar z}\) für \(z=a+b\,i\): der Abstand von z zum Ursprung.
+Es gilt \(|z\,w|=|z|\,|w|\) und die Dreiecksungleichung \(|z+w|\le|z|+|w|\).
+
+Q: Wie sieht die Polarform einer komplexen Zahl aus?
+A: \(z=r(\cos\varphi+i\sin\varphi)=r\,e^{i\varphi}\) mit \(r=|z|\) und dem Argument \(\varphi=\arg z\).
+Umrechnung zurück: \(a=r\cos\varphi\), \(b=r\sin\varphi\).
+
+Q: Wie bestimmt man das Argument von \(z=a+b\,i\), und wo ist die Falle?
+A: \(\varphi=\arctan\frac ba\) stimmt nur für \(a\gt0\); für \(a\lt0\) kommt \(\pi\) dazu.
+Beispiel: \(z=-1-i\): \(\arctan\frac{-1}{-1}=\frac\pi4\), aber \(\arg z=\frac\pi4+\pi=\frac{5\pi}4\) (gleichwertig \(-\frac{3\pi}4\)).
+Für \(a=0\): \(\varphi=\frac\pi2\) bei \(b\gt0\), \(\varphi=-\frac\pi2\) bei \(b\lt0\).
+
+Q: Was sagt die Eulersche Formel?
+A: \(e^{i\varphi}=\cos\varphi+i\sin\varphi\) für alle \(\varphi\in\mathbb R\).
+Folgerungen: \(|e^{i\varphi}|=1\), \(e^{i\pi}=-1\), \(e^{i\varphi+2\pi i}=e^{i\varphi}\).
+
+Q: Wie multipliziert und dividiert man in Polarform?
+A: Beträge multiplizieren, Argumente addieren: \(r_1e^{i\varphi_1}\cdot r_2e^{i\varphi_2}=r_1r_2\,e^{i(\varphi_1+\varphi_2)}\).
+Beim Dividieren die Beträge dividieren und die Argumente subtrahieren.
+Die Multiplikation mit \(i=e^{i\pi/2}\) dreht also um 90° gegen den Uhrzeigersinn.
+
+Q: Wie berechnet man \(z^n\) in Polarform (Formel von de Moivre)?
+A: \((r\,e^{i\varphi})^n=r^n\,e^{in\varphi}\), also \((\cos\varphi+i\sin\varphi)^n=\cos(n\varphi)+i\sin(n\varphi)\).
+Beispiel: \(1+i=\sqrt2\,e^{i\pi/4}\), also \((1+i)^8=(\sqrt2)^8e^{2\pi i}=16\).
+
+Q: Wie löst man \(z^n=w\) mit \(w=R\,e^{i\psi}\ne0\)?
+A: Es gibt genau n Lösungen: \(z_k=\sqrt[n]{R}\,e^{i(\psi+2\pi k)/n}\) für \(k=0,1,\dots,n-1\).
+Sie bilden ein regelmäßiges n-Eck auf dem Kreis mit Radius \(\sqrt[n]{R}\) um den Ursprung.
+
+Q: Welche Lösungen hat \(z^3=1\)?
+A: Die dritten Einheitswurzeln \(z_k=e^{2\pi ik/3}\), \(k=0,1,2\):
+- \(z_0=1\)
+- \(z_1=-\frac12+\frac{\sqrt3}{2}i\)
+- \(z_2=-\frac12-\frac{\sqrt3}{2}i\)
+
+Q: Wie löst man eine quadratische Gleichung mit negativer Diskriminante?
+A: \(z^2+pz+q=0\) mit \(\frac{p^2}{4}-q\lt0\) hat die konjugierten Lösungen \(z=-\frac p2\pm i\sqrt{q-\frac{p^2}{4}}\).
+Beispiel: \(z^2+2z+5=0\) hat die Lösungen \(z=-1\pm2i\).
+
+Q: Was sagt der Fundamentalsatz der Algebra?
+A: Jedes Polynom vom Grad \(n\ge1\) mit komplexen Koeffizienten hat in \(\mathbb C\) genau n Nullstellen, mit Vielfachheit gezählt; es zerfällt in Linearfaktoren.
+Hat das Polynom reelle Koeffizienten, treten nicht reelle Nullstellen in konjugierten Paaren \(z\), \(\bar z\) auf.
 `;
