@@ -5,7 +5,16 @@ const topics = courseChapters.flatMap((chapter) => chapter.topics);
 
 describe('courseChapters', () => {
   it('holds eight chapters kap1 to kap8 with 6, 8, 9, 9, 4, 7, 8 and 12 topics', () => {
-    expect(courseChapters.map((c) => c.id)).toEqual(['kap1', 'kap2', 'kap3', 'kap4', 'kap5', 'kap6', 'kap7', 'kap8']);
+    expect(courseChapters.map((c) => c.id)).toEqual([
+      'kap1',
+      'kap2',
+      'kap3',
+      'kap4',
+      'kap5',
+      'kap6',
+      'kap7',
+      'kap8',
+    ]);
     expect(courseChapters.map((c) => c.topics.length)).toEqual([6, 8, 9, 9, 4, 7, 8, 12]);
   });
 
@@ -37,7 +46,9 @@ describe('courseChapters', () => {
   });
 
   it('writes sec as one section, two joined by " · " or a range with an en dash', () => {
-    const bad = topics.filter((t) => !/^\d+(\.\d+)*(( · |–)\d+(\.\d+)*)?$/.test(t.sec)).map((t) => t.sec);
+    const bad = topics
+      .filter((t) => !/^\d+(\.\d+)*(( · |–)\d+(\.\d+)*)?$/.test(t.sec))
+      .map((t) => t.sec);
     expect(bad).toEqual([]);
   });
 

@@ -5,7 +5,20 @@ import { tryLabelProblems, type WidgetLabels } from './try-labels';
 // What the chapter 5 widgets show: captions, preset entries, buttons and readout texts.
 const widgets: Record<string, WidgetLabels> = {
   folgen: {
-    labels: ['aₙ =', 'ε', 'N', '1/n', 'n/(n+1)', '(−1)ⁿ/n', '(1 + 1/n)ⁿ', 'sin(n)/n', '(−1)ⁿ', '√n', 'kein Grenzwert', 'Nullfolge'],
+    labels: [
+      'aₙ =',
+      'ε',
+      'N',
+      '1/n',
+      'n/(n+1)',
+      '(−1)ⁿ/n',
+      '(1 + 1/n)ⁿ',
+      'sin(n)/n',
+      '(−1)ⁿ',
+      '√n',
+      'kein Grenzwert',
+      'Nullfolge',
+    ],
   },
   reihen: {
     labels: [

@@ -21,7 +21,10 @@ export function quoted(item: string): string[] {
 }
 
 /** Problems of one chapter's experiments, as "topic: problem" lines. */
-export function tryLabelProblems(topics: readonly Topic[], table: Record<string, WidgetLabels>): string[] {
+export function tryLabelProblems(
+  topics: readonly Topic[],
+  table: Record<string, WidgetLabels>,
+): string[] {
   return topics
     .filter((topic) => topic.widget)
     .flatMap((topic) => {
@@ -32,9 +35,11 @@ export function tryLabelProblems(topics: readonly Topic[], table: Record<string,
       const problems = items.length ? [] : [`${topic.id}: no experiments`];
       for (const item of items) {
         const quotes = quoted(item);
-        for (const label of quotes.filter((q) => !labels.has(q))) problems.push(`${topic.id}: „${label}“ is no label of ${topic.widget}`);
+        for (const label of quotes.filter((q) => !labels.has(q)))
+          problems.push(`${topic.id}: „${label}“ is no label of ${topic.widget}`);
         const names = (widget.named ?? []).some((name) => item.includes(name));
-        if (!quotes.length && !names) problems.push(`${topic.id}: names no control: ${item.slice(0, 60)}`);
+        if (!quotes.length && !names)
+          problems.push(`${topic.id}: names no control: ${item.slice(0, 60)}`);
       }
       return problems;
     });
