@@ -348,4 +348,237 @@ Beispiel: \(z^2+2z+5=0\) hat die Lösungen \(z=-1\pm2i\).
 Q: Was sagt der Fundamentalsatz der Algebra?
 A: Jedes Polynom vom Grad \(n\ge1\) mit komplexen Koeffizienten hat in \(\mathbb C\) genau n Nullstellen, mit Vielfachheit gezählt; es zerfällt in Linearfaktoren.
 Hat das Polynom reelle Koeffizienten, treten nicht reelle Nullstellen in konjugierten Paaren \(z\), \(\bar z\) auf.
+
+## 3 | 3.1 Lineare Gleichungssysteme | interpolation
+Q: Was ist ein lineares Gleichungssystem, und wie schreibt man es kurz?
+A: m Gleichungen \(a_{i1}x_1+\dots+a_{in}x_n=b_i\), \(i=1,\dots,m\), in den n Unbekannten \(x_1,\dots,x_n\).
+Kurz: \(A\mathbf x=\mathbf b\) mit der Koeffizientenmatrix \(A\in\mathbb R^{m\times n}\); für \(\mathbf b=\mathbf 0\) heißt das System homogen.
+
+Q: Wie führt die Polynominterpolation auf ein lineares Gleichungssystem?
+A: Für \(p(x)=a_0+a_1x+\dots+a_nx^n\) durch \(n+1\) Punkte \((x_i,y_i)\) ist jede Bedingung \(p(x_i)=y_i\) eine lineare Gleichung in \(a_0,\dots,a_n\); bei verschiedenen \(x_i\) gibt es genau eine Lösung.
+Beispiel: Durch \((0,1)\), \((1,2)\), \((2,5)\) geht \(p(x)=1+x^2\).
+
+## 3 | 3.2 Matrizen | abbildung
+Q: Was ist eine \(m\times n\)-Matrix, und wie addiert man Matrizen?
+A: Ein Zahlenschema mit m Zeilen und n Spalten; \(a_{ij}\) steht in Zeile i und Spalte j.
+Addition und Multiplikation mit einem Skalar gehen eintragsweise; addieren kann man nur Matrizen gleicher Größe.
+
+Q: Wie kann man \(A\mathbf x\) als Linearkombination lesen?
+A: Mit den Spalten \(\mathbf a_1,\dots,\mathbf a_n\) von A gilt \(A\mathbf x=x_1\mathbf a_1+\dots+x_n\mathbf a_n\).
+Insbesondere ist \(A\mathbf e_j=\mathbf a_j\): Die Spalten sind die Bilder der Einheitsvektoren.
+
+Q: Was ist eine lineare Abbildung, und welche Matrix gehört zu ihr?
+A: f heißt linear, wenn \(f(\mathbf x+\mathbf y)=f(\mathbf x)+f(\mathbf y)\) und \(f(\lambda\mathbf x)=\lambda f(\mathbf x)\).
+Jede lineare Abbildung \(\mathbb R^n\to\mathbb R^m\) ist \(f(\mathbf x)=A\mathbf x\); die j-te Spalte von A ist \(f(\mathbf e_j)\).
+Beispiel: Die Drehung um \(\varphi\) hat die Matrix \(\begin{pmatrix}\cos\varphi&-\sin\varphi\\\sin\varphi&\cos\varphi\end{pmatrix}\).
+
+## 3 | 3.2 Matrixmultiplikation | matmul
+Q: Wann ist das Produkt \(AB\) definiert, und wie berechnet man seine Einträge?
+A: Für \(A\in\mathbb R^{m\times n}\) und \(B\in\mathbb R^{n\times p}\): Spaltenzahl von A gleich Zeilenzahl von B; dann ist \(AB\in\mathbb R^{m\times p}\).
+\((AB)_{ij}=\sum_{k=1}^{n}a_{ik}b_{kj}\): Zeile i von A mal Spalte j von B (Falk-Schema).
+
+Q: Welche Rechenregeln gelten für die Matrixmultiplikation, welche nicht?
+A: - assoziativ \((AB)C=A(BC)\) und distributiv \(A(B+C)=AB+AC\)
+- im Allgemeinen <b>nicht</b> kommutativ: \(AB\ne BA\)
+- aus \(AB=0\) folgt nicht \(A=0\) oder \(B=0\), z. B. \(\begin{pmatrix}0&1\\0&0\end{pmatrix}\begin{pmatrix}0&1\\0&0\end{pmatrix}=\begin{pmatrix}0&0\\0&0\end{pmatrix}\)
+
+Q: Was bedeutet das Produkt \(AB\) für die zugehörigen Abbildungen?
+A: Die Hintereinanderausführung: erst B, dann A, denn \((AB)\mathbf x=A(B\mathbf x)\).
+Darum kommt es auf die Reihenfolge an: Erst drehen, dann strecken ist etwas anderes als umgekehrt.
+
+## 3 | 3.2.1 Spezielle Matrizen | abbildung
+Q: Was sind Einheitsmatrix und Diagonalmatrix?
+A: Die Einheitsmatrix \(E_n\) hat Einsen auf der Diagonalen und sonst Nullen; \(AE_n=E_nA=A\).
+Eine Diagonalmatrix hat \(a_{ij}=0\) für \(i\ne j\); Das Produkt zweier Diagonalmatrizen ist wieder diagonal, mit den Produkten der Diagonaleinträge.
+
+Q: Was ist die transponierte Matrix, und welche Regeln gelten?
+A: \((A^\top)_{ij}=a_{ji}\): Aus Zeilen werden Spalten.
+\((A^\top)^\top=A\), \((A+B)^\top=A^\top+B^\top\) und \((AB)^\top=B^\top A^\top\) (Reihenfolge dreht sich um).
+
+Q: Wann heißt eine Matrix symmetrisch, wann orthogonal?
+A: - symmetrisch: \(A^\top=A\)
+- orthogonal: \(Q^\top Q=E_n\), also \(Q^{-1}=Q^\top\); die Spalten bilden eine Orthonormalbasis
+Orthogonale Matrizen erhalten Längen, \(\|Q\mathbf x\|=\|\mathbf x\|\), und haben \(\det Q=\pm1\).
+
+Q: Was sind Dreiecksmatrizen, und warum sind sie praktisch?
+A: Obere Dreiecksmatrix: \(a_{ij}=0\) für \(i\gt j\); untere: \(a_{ij}=0\) für \(i\lt j\).
+Ihre Determinante ist das Produkt der Diagonaleinträge, und \(A\mathbf x=\mathbf b\) löst man durch schrittweises Einsetzen, bei einer oberen Dreiecksmatrix von unten nach oben.
+
+## 3 | 3.3 Inverse, Rang, Lösbarkeit | loesbarkeit
+Q: Was ist die inverse Matrix, und wann existiert sie?
+A: Für quadratisches A ist \(A^{-1}\) die Matrix mit \(AA^{-1}=A^{-1}A=E_n\).
+Sie existiert genau dann, wenn \(\det A\ne0\) (A regulär); dann hat \(A\mathbf x=\mathbf b\) die einzige Lösung \(\mathbf x=A^{-1}\mathbf b\).
+
+Q: Wie lautet die Inverse einer \(2\times2\)-Matrix?
+A: \(\begin{pmatrix}a&b\\c&d\end{pmatrix}^{-1}=\frac{1}{ad-bc}\begin{pmatrix}d&-b\\-c&a\end{pmatrix}\) für \(ad-bc\ne0\).
+Merkhilfe: Hauptdiagonale tauschen, Nebendiagonale mit \(-1\) multiplizieren, durch die Determinante teilen.
+
+Q: Wie berechnet man \(A^{-1}\) mit dem Gauß-Jordan-Verfahren?
+A: Die Matrix \((A\mid E_n)\) mit Zeilenumformungen umformen, bis links \(E_n\) steht; dann steht rechts \(A^{-1}\).
+Entsteht links eine Nullzeile, ist A nicht invertierbar.
+
+Q: Welche Rechenregeln gelten für Inverse?
+A: - \((AB)^{-1}=B^{-1}A^{-1}\): die Reihenfolge dreht sich um
+- \((A^{-1})^{-1}=A\) und \((A^\top)^{-1}=(A^{-1})^\top\)
+- im Allgemeinen \((A+B)^{-1}\ne A^{-1}+B^{-1}\)
+
+Q: Was ist der Rang einer Matrix, und wie bestimmt man ihn?
+A: Die Maximalzahl linear unabhängiger Zeilen; sie ist gleich der Maximalzahl linear unabhängiger Spalten.
+Praktisch: Die Zahl der Nicht-Null-Zeilen nach dem Gauß-Verfahren. Stets gilt \(\operatorname{Rang}(A)\le\min(m,n)\).
+
+Q: Wann ist \(A\mathbf x=\mathbf b\) mit \(A\in\mathbb R^{m\times n}\) lösbar, und wie viele Lösungen gibt es?
+A: Lösbar genau dann, wenn \(\operatorname{Rang}(A)=\operatorname{Rang}(A\mid\mathbf b)\); sonst gibt es keine Lösung.
+- \(\operatorname{Rang}(A)=n\): genau eine Lösung
+- \(\operatorname{Rang}(A)=r\lt n\): unendlich viele Lösungen mit \(n-r\) freien Parametern
+
+Q: Welche Struktur hat die Lösungsmenge von \(A\mathbf x=\mathbf b\)?
+A: Jede Lösung ist \(\mathbf x=\mathbf x_p+\mathbf x_h\): eine spezielle Lösung \(\mathbf x_p\) plus eine Lösung \(\mathbf x_h\) von \(A\mathbf x=\mathbf 0\).
+Die Lösungen von \(A\mathbf x=\mathbf 0\) bilden einen Unterraum der Dimension \(n-\operatorname{Rang}(A)\).
+
+Q: Welche Aussagen sind für eine quadratische \(n\times n\)-Matrix A gleichwertig?
+A: - A ist invertierbar
+- \(\det A\ne0\)
+- \(\operatorname{Rang}(A)=n\)
+- \(A\mathbf x=\mathbf 0\) hat nur die Lösung \(\mathbf x=\mathbf 0\)
+- die Spalten von A sind linear unabhängig
+
+## 3 | 3.4 Gauß-Verfahren | gauss
+Q: Welche Zeilenumformungen erlaubt das Gauß-Verfahren?
+A: - zwei Zeilen vertauschen
+- eine Zeile mit einer Zahl \(\lambda\ne0\) multiplizieren
+- ein Vielfaches einer Zeile zu einer anderen Zeile addieren
+Diese Umformungen ändern die Lösungsmenge nicht.
+
+Q: Was ist die Zeilenstufenform, und wie geht es danach weiter?
+A: Unter dem ersten Nicht-Null-Eintrag (Pivot) jeder Zeile stehen nur Nullen, und die Pivots rücken von Zeile zu Zeile nach rechts.
+Dann wird von unten nach oben eingesetzt; jede Spalte ohne Pivot liefert einen freien Parameter.
+
+Q: Woran erkennt man in der Zeilenstufenform, ob es keine, eine oder unendlich viele Lösungen gibt?
+A: - eine Zeile \((0\ \cdots\ 0\mid c)\) mit \(c\ne0\) ist ein Widerspruch: keine Lösung
+- sonst: so viele Pivots wie Unbekannte: genau eine Lösung
+- sonst: weniger Pivots als Unbekannte: unendlich viele Lösungen
+Eine Nullzeile \((0\ \cdots\ 0\mid0)\) ist kein Widerspruch, sie enthält nur keine Information.
+
+Q: Löse \(x+2y=5\), \(3x+4y=11\) mit dem Gauß-Verfahren.
+A: Zweite Zeile minus dreimal die erste: \(-2y=-4\), also \(y=2\).
+Einsetzen in die erste Zeile: \(x=5-4=1\). Probe: \(3\cdot1+4\cdot2=11\).
+
+## 3 | 3.5 Determinanten | determinante
+Q: Wie berechnet man die Determinante einer \(2\times2\)-Matrix, und was bedeutet sie?
+A: \(\det\begin{pmatrix}a&b\\c&d\end{pmatrix}=ad-bc\)
+Ihr Betrag ist die Fläche des Parallelogramms, das die beiden Spalten aufspannen.
+
+Q: Wie lautet die Regel von Sarrus?
+A: Für eine \(3\times3\)-Matrix: \(\det A=a_{11}a_{22}a_{33}+a_{12}a_{23}a_{31}+a_{13}a_{21}a_{32}-a_{13}a_{22}a_{31}-a_{11}a_{23}a_{32}-a_{12}a_{21}a_{33}\).
+Sie gilt <b>nur</b> für \(3\times3\)-Matrizen; für größere Matrizen nimmt man Laplace oder Gauß.
+
+Q: Wie entwickelt man eine Determinante nach Laplace?
+A: Nach der Zeile i: \(\det A=\sum_{j=1}^{n}(-1)^{i+j}a_{ij}\det A_{ij}\), wobei \(A_{ij}\) aus A durch Streichen von Zeile i und Spalte j entsteht.
+Die Vorzeichen \((-1)^{i+j}\) bilden ein Schachbrettmuster; man entwickelt am besten nach einer Zeile oder Spalte mit vielen Nullen.
+
+Q: Wie ändern Zeilenumformungen die Determinante?
+A: - zwei Zeilen vertauschen: das Vorzeichen wechselt
+- eine Zeile mit \(\lambda\) multiplizieren: die Determinante wird mit \(\lambda\) multipliziert
+- ein Vielfaches einer Zeile zu einer anderen addieren: keine Änderung
+Darum gilt für \(n\times n\)-Matrizen \(\det(\lambda A)=\lambda^n\det A\).
+
+Q: Welche Produktregeln gelten für Determinanten?
+A: \(\det(AB)=\det A\cdot\det B\), \(\det A^\top=\det A\) und \(\det A^{-1}=\frac{1}{\det A}\).
+Aber im Allgemeinen \(\det(A+B)\ne\det A+\det B\).
+
+Q: Wie berechnet man eine Determinante mit dem Gauß-Verfahren?
+A: Auf obere Dreiecksform bringen; die Determinante einer Dreiecksmatrix ist das Produkt der Diagonaleinträge.
+Jede Zeilenvertauschung unterwegs kehrt das Vorzeichen um; das Addieren von Vielfachen anderer Zeilen ändert nichts.
+
+Q: Was bedeutet \(\det A=0\)?
+A: Die Spalten (und Zeilen) von A sind linear abhängig, der Rang ist kleiner als n, A ist nicht invertierbar.
+Geometrisch: Die Abbildung \(f(\mathbf x)=A\mathbf x\) drückt den Raum auf eine niedrigere Dimension; \(|\det A|\) ist allgemein der Faktor, um den sie Flächen bzw. Volumina ändert.
+
+Q: Was sagt die Cramersche Regel?
+A: Ist \(\det A\ne0\), so hat \(A\mathbf x=\mathbf b\) die Lösung \(x_i=\frac{\det A_i}{\det A}\), wobei \(A_i\) aus A entsteht, indem man die i-te Spalte durch \(\mathbf b\) ersetzt.
+Für große Systeme ist sie viel aufwendiger als das Gauß-Verfahren.
+
+## 3 | 3.6 Eigenwerte und Eigenvektoren | eigenwerte
+Q: Was ist ein Eigenwert, was ein Eigenvektor einer Matrix A?
+A: \(\lambda\) heißt Eigenwert und \(\mathbf v\) Eigenvektor, wenn \(A\mathbf v=\lambda\mathbf v\) mit \(\mathbf v\ne\mathbf 0\).
+Geometrisch: A streckt \(\mathbf v\) nur um den Faktor \(\lambda\), die Richtung bleibt (für \(\lambda\lt0\) kehrt sie sich um).
+
+Q: Wie findet man die Eigenwerte einer Matrix?
+A: Als Nullstellen des charakteristischen Polynoms: \(\det(A-\lambda E_n)=0\).
+Für eine \(n\times n\)-Matrix hat es den Grad n, also höchstens n verschiedene Eigenwerte.
+
+Q: Wie findet man zu einem Eigenwert \(\lambda\) die Eigenvektoren?
+A: Das homogene System \((A-\lambda E_n)\mathbf v=\mathbf 0\) lösen; jede Lösung \(\mathbf v\ne\mathbf 0\) ist ein Eigenvektor.
+Die Lösungen bilden den Eigenraum; mit \(\mathbf v\) ist auch jedes Vielfache \(c\,\mathbf v\), \(c\ne0\), ein Eigenvektor.
+
+Q: Welche Eigenwerte und Eigenvektoren hat \(A=\begin{pmatrix}2&1\\1&2\end{pmatrix}\)?
+A: \(\det(A-\lambda E_2)=(2-\lambda)^2-1=0\) gibt \(\lambda_1=1\) und \(\lambda_2=3\).
+Eigenvektoren: \((1,-1)^\top\) zu \(\lambda_1=1\) und \((1,1)^\top\) zu \(\lambda_2=3\).
+
+Q: Wie hängen Eigenwerte mit Spur und Determinante zusammen?
+A: Mit Vielfachheit gezählt (auch komplexe) gilt:
+- \(\lambda_1+\dots+\lambda_n=\operatorname{Spur}A=a_{11}+\dots+a_{nn}\)
+- \(\lambda_1\cdot\lambda_2\cdots\lambda_n=\det A\)
+
+Q: Welche Eigenwerte hat eine Dreiecksmatrix?
+A: Ihre Diagonaleinträge, denn \(\det(A-\lambda E_n)=(a_{11}-\lambda)\cdots(a_{nn}-\lambda)\).
+Das gilt insbesondere für Diagonalmatrizen.
+
+Q: Was gilt für die Eigenwerte einer symmetrischen Matrix?
+A: - alle Eigenwerte sind reell
+- Eigenvektoren zu verschiedenen Eigenwerten stehen senkrecht aufeinander
+- es gibt eine Orthonormalbasis aus Eigenvektoren
+
+Q: Wann ist eine Matrix diagonalisierbar, und was bringt das?
+A: Wenn es n linear unabhängige Eigenvektoren gibt, z. B. wenn A n verschiedene Eigenwerte hat.
+Dann ist \(A=SDS^{-1}\) mit den Eigenvektoren als Spalten von S und den Eigenwerten auf der Diagonalen von D, und \(A^k=SD^kS^{-1}\).
+
+Q: Ist jede Matrix diagonalisierbar?
+A: Nein. \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\) hat den doppelten Eigenwert 1, aber nur die Eigenvektoren \(c\,(1,0)^\top\).
+Die geometrische Vielfachheit (1) ist kleiner als die algebraische (2), es gibt keine Basis aus Eigenvektoren.
+
+Q: Was bedeutet der Eigenwert 0, und welche Eigenwerte haben \(A^{-1}\) und \(A^k\)?
+A: 0 ist genau dann Eigenwert, wenn \(\det A=0\), also wenn A nicht invertierbar ist.
+Aus \(A\mathbf v=\lambda\mathbf v\) folgt \(A^k\mathbf v=\lambda^k\mathbf v\) und für invertierbares A \(A^{-1}\mathbf v=\frac1\lambda\mathbf v\), mit demselben Eigenvektor.
+
+## 3 | 3.7 Ausgleichsrechnung | ausgleich
+Q: Was minimiert die Ausgleichsgerade nach der Methode der kleinsten Quadrate?
+A: Für Messpunkte \((x_i,y_i)\), \(i=1,\dots,m\), die Summe der quadrierten Abweichungen in y-Richtung: \(\sum_{i=1}^{m}(y_i-a-bx_i)^2\).
+Gesucht sind die Parameter a und b der Geraden \(y=a+bx\), die diese Summe kleinstmöglich machen.
+
+Q: Was sind die Normalgleichungen?
+A: Für ein überbestimmtes System \(A\mathbf x\approx\mathbf b\) löst man \(A^\top A\,\mathbf x=A^\top\mathbf b\).
+Die Lösung minimiert \(\|A\mathbf x-\mathbf b\|^2\); sie ist eindeutig, wenn die Spalten von A linear unabhängig sind.
+
+Q: Wie berechnet man Steigung und Achsenabschnitt der Ausgleichsgeraden direkt?
+A: Mit den Mittelwerten \(\bar x=\frac1m\sum x_i\) und \(\bar y=\frac1m\sum y_i\):
+\(b=\frac{\sum(x_i-\bar x)(y_i-\bar y)}{\sum(x_i-\bar x)^2}\) und \(a=\bar y-b\,\bar x\).
+Die Gerade geht also immer durch den Schwerpunkt \((\bar x,\bar y)\) der Punkte.
+
+## 3 | 3.8 Iterative Verfahren | iteration
+Q: Was ist die Idee iterativer Verfahren für \(A\mathbf x=\mathbf b\)?
+A: Von einem Startvektor \(\mathbf x^{(0)}\) aus berechnet man schrittweise Näherungen \(\mathbf x^{(1)},\mathbf x^{(2)},\dots\) statt exakt zu eliminieren.
+Das lohnt sich bei großen Systemen mit vielen Nullen; man bricht ab, wenn sich die Näherungen kaum noch ändern.
+
+Q: Wie lautet ein Schritt des Jacobi-Verfahrens?
+A: \(x_i^{(k+1)}=\frac{1}{a_{ii}}\Big(b_i-\sum_{j\ne i}a_{ij}x_j^{(k)}\Big)\) für \(i=1,\dots,n\), mit \(a_{ii}\ne0\).
+Jede neue Komponente wird nur aus den alten Werten berechnet.
+
+Q: Was unterscheidet das Gauß-Seidel-Verfahren vom Jacobi-Verfahren?
+A: Gauß-Seidel setzt jede neu berechnete Komponente sofort ein:
+\(x_i^{(k+1)}=\frac{1}{a_{ii}}\Big(b_i-\sum_{j\lt i}a_{ij}x_j^{(k+1)}-\sum_{j\gt i}a_{ij}x_j^{(k)}\Big)\)
+Es braucht nur einen Vektor Speicher und konvergiert oft schneller.
+
+Q: Welches Kriterium sichert die Konvergenz von Jacobi und Gauß-Seidel?
+A: Strikte Diagonaldominanz (Zeilensummenkriterium): \(|a_{ii}|\gt\sum_{j\ne i}|a_{ij}|\) für jede Zeile i.
+Dann konvergieren beide Verfahren für jeden Startvektor. Das Kriterium ist hinreichend, aber nicht notwendig.
+
+Q: Wie schreibt man Jacobi und Gauß-Seidel in Matrixform?
+A: Mit \(A=D+L+R\) (Diagonale, strikt unteres und strikt oberes Dreieck):
+- Jacobi: \(\mathbf x^{(k+1)}=D^{-1}\big(\mathbf b-(L+R)\,\mathbf x^{(k)}\big)\)
+- Gauß-Seidel: \((D+L)\,\mathbf x^{(k+1)}=\mathbf b-R\,\mathbf x^{(k)}\)
+
+Q: Rechne einen Jacobi-Schritt für \(4x+y=5\), \(x+3y=4\) mit Startwert \((0,0)\).
+A: \(x^{(1)}=\frac{5-0}{4}=\frac54\) und \(y^{(1)}=\frac{4-0}{3}=\frac43\).
+Die Matrix ist strikt diagonaldominant, die Iteration konvergiert gegen die exakte Lösung \((1,1)\).
 `;
