@@ -581,4 +581,148 @@ A: Mit \(A=D+L+R\) (Diagonale, strikt unteres und strikt oberes Dreieck):
 Q: Rechne einen Jacobi-Schritt für \(4x+y=5\), \(x+3y=4\) mit Startwert \((0,0)\).
 A: \(x^{(1)}=\frac{5-0}{4}=\frac54\) und \(y^{(1)}=\frac{4-0}{3}=\frac43\).
 Die Matrix ist strikt diagonaldominant, die Iteration konvergiert gegen die exakte Lösung \((1,1)\).
+
+## 4 | 4.1 Abbildungen | abbildungen
+Q: Was ist eine Abbildung \(f:A\to B\)?
+A: Eine Vorschrift, die <b>jedem</b> \(x\in A\) genau ein \(f(x)\in B\) zuordnet.
+A heißt Definitionsmenge, B Zielmenge; das Bild \(f(A)=\{f(x)\mid x\in A\}\) ist eine Teilmenge von B.
+
+Q: Was bedeuten injektiv, surjektiv und bijektiv?
+A: - injektiv: aus \(f(x_1)=f(x_2)\) folgt \(x_1=x_2\); jedes \(y\in B\) wird höchstens einmal getroffen
+- surjektiv: jedes \(y\in B\) wird mindestens einmal getroffen, \(f(A)=B\)
+- bijektiv: injektiv und surjektiv; jedes \(y\in B\) wird genau einmal getroffen
+
+Q: Ist \(f(x)=x^2\) injektiv, surjektiv oder bijektiv?
+A: Das hängt von Definitions- und Zielmenge ab:
+- \(f:\mathbb R\to\mathbb R\): weder injektiv (\(f(-1)=f(1)\)) noch surjektiv (\(-1\) wird nicht getroffen)
+- \(f:\mathbb R\to[0,\infty)\): surjektiv, aber nicht injektiv
+- \(f:[0,\infty)\to[0,\infty)\): bijektiv, mit der Umkehrfunktion \(\sqrt{x}\)
+
+Q: Was ist die Verkettung \(g\circ f\)?
+A: \((g\circ f)(x)=g(f(x))\): erst f, dann g. Im Allgemeinen ist \(g\circ f\ne f\circ g\).
+Beispiel: \(f(x)=x+1\), \(g(x)=x^2\) gibt \((g\circ f)(x)=(x+1)^2\), aber \((f\circ g)(x)=x^2+1\).
+
+## 4 | 4.1 Umkehrfunktion | umkehrfunktion
+Q: Wann hat eine Funktion eine Umkehrfunktion, und wie berechnet man sie?
+A: Wenn \(f:A\to B\) bijektiv ist; dann gilt \(f^{-1}(f(x))=x\) und \(f(f^{-1}(y))=y\).
+Rechnen: \(y=f(x)\) nach x auflösen. Beispiel: \(y=2x+3\Leftrightarrow x=\frac{y-3}{2}\), also \(f^{-1}(x)=\frac{x-3}{2}\).
+Vorsicht: \(f^{-1}(x)\) ist nicht \(\frac{1}{f(x)}\).
+
+Q: Wie hängen Monotonie, Umkehrbarkeit und der Graph der Umkehrfunktion zusammen?
+A: Streng monotone Funktionen (\(x_1\lt x_2\Rightarrow f(x_1)\lt f(x_2)\), bzw. \(\gt\)) sind injektiv, also auf ihr Bild umkehrbar.
+Den Graphen von \(f^{-1}\) erhält man durch Spiegeln des Graphen von f an der Winkelhalbierenden \(y=x\).
+
+Q: Wann heißt eine Funktion gerade, wann ungerade?
+A: - gerade: \(f(-x)=f(x)\), Graph achsensymmetrisch zur y-Achse (z. B. \(x^2\), \(\cos x\))
+- ungerade: \(f(-x)=-f(x)\), Graph punktsymmetrisch zum Ursprung (z. B. \(x^3\), \(\sin x\))
+Die meisten Funktionen sind weder gerade noch ungerade, z. B. \(x^2+x\).
+
+## 4 | 4.2 Parabel | parabel
+Q: Wie bringt man \(f(x)=ax^2+bx+c\) in Scheitelpunktform?
+A: \(f(x)=a(x-x_S)^2+y_S\) mit \(x_S=-\frac{b}{2a}\) und \(y_S=c-\frac{b^2}{4a}\) (quadratische Ergänzung).
+Für \(a\gt0\) ist die Parabel nach oben geöffnet, für \(a\lt0\) nach unten; \(|a|\) gibt die Streckung.
+
+Q: Wie findet man die Nullstellen von \(x^2+px+q\)?
+A: \(x_{1,2}=-\frac p2\pm\sqrt{\frac{p^2}{4}-q}\) (p-q-Formel)
+Mit \(D=\frac{p^2}{4}-q\): zwei Nullstellen für \(D\gt0\), eine doppelte für \(D=0\), keine reelle für \(D\lt0\).
+Beispiel: \(x^2-4x+3=0\) gibt \(x=2\pm1\), also 1 und 3.
+
+## 4 | 4.3 Polynome und Horner | horner
+Q: Wie wertet man ein Polynom mit dem Horner-Schema aus?
+A: \(p(x)=(\cdots((a_nx+a_{n-1})x+a_{n-2})x+\dots)x+a_0\): mit \(a_n\) beginnen, immer mit \(x_0\) multiplizieren und den nächsten Koeffizienten addieren.
+Beispiel: \(p(x)=2x^3-3x^2+5\) bei \(x_0=2\): \(2\to2\cdot2-3=1\to1\cdot2+0=2\to2\cdot2+5=9\), also \(p(2)=9\).
+Fehlende Potenzen bekommen den Koeffizienten 0.
+
+Q: Wie spaltet man mit dem Horner-Schema einen Linearfaktor ab?
+A: Ist \(p(x_0)=0\), so gilt \(p(x)=(x-x_0)\,q(x)\) mit \(\deg q=n-1\); die Koeffizienten von q stehen in der Ergebniszeile des Horner-Schemas.
+Beispiel: \(x^3-6x^2+11x-6\) mit \(x_0=1\) gibt die Zeile \(1,\,-5,\,6\,\mid\,0\), also \(q(x)=x^2-5x+6=(x-2)(x-3)\).
+
+Q: Wie viele Nullstellen hat ein reelles Polynom vom Grad n, und wie rät man eine?
+A: Höchstens n reelle Nullstellen; bei ungeradem Grad mindestens eine.
+Hat p ganzzahlige Koeffizienten und \(a_0\ne0\), so ist jede ganzzahlige Nullstelle ein Teiler von \(a_0\).
+
+## 4 | 4.3.2 Newton-Interpolation | newtoninterpolation
+Q: Wie sieht das Newtonsche Interpolationspolynom aus?
+A: \(p(x)=c_0+c_1(x-x_0)+c_2(x-x_0)(x-x_1)+\dots+c_n(x-x_0)\cdots(x-x_{n-1})\)
+Die Koeffizienten sind die dividierten Differenzen \(c_k=f[x_0,\dots,x_k]\).
+
+Q: Wie berechnet man dividierte Differenzen?
+A: \(f[x_i]=y_i\) und \(f[x_i,\dots,x_{i+k}]=\frac{f[x_{i+1},\dots,x_{i+k}]-f[x_i,\dots,x_{i+k-1}]}{x_{i+k}-x_i}\).
+Im Schema stehen die Koeffizienten \(c_0,\dots,c_n\) in der oberen Schrägzeile. Ein neuer Punkt fügt nur einen Term hinzu, die alten Koeffizienten bleiben.
+
+Q: Interpoliere \((0,1)\), \((1,2)\), \((2,5)\) nach Newton.
+A: \(f[0,1]=\frac{2-1}{1-0}=1\), \(f[1,2]=\frac{5-2}{2-1}=3\), \(f[0,1,2]=\frac{3-1}{2-0}=1\).
+Also \(p(x)=1+1\cdot x+1\cdot x(x-1)=1+x^2\).
+
+## 4 | 4.4 Gebrochenrationale Funktionen | gebrochenrational
+Q: Was ist eine gebrochenrationale Funktion, und wo ist sie definiert?
+A: \(f(x)=\frac{p(x)}{q(x)}\) mit Polynomen p und q, q nicht das Nullpolynom.
+Definiert für alle \(x\in\mathbb R\) außer den Nullstellen des Nenners q.
+
+Q: Wie unterscheidet man eine Polstelle von einer hebbaren Lücke?
+A: Zuerst gemeinsame Linearfaktoren kürzen. Ist \(x_0\) danach noch Nullstelle des Nenners, liegt ein Pol vor, sonst eine hebbare Definitionslücke.
+Beispiel: \(\frac{x^2-1}{x-1}=x+1\) für \(x\ne1\): hebbare Lücke bei 1 (Grenzwert 2); \(\frac{1}{x-1}\) hat bei 1 einen Pol.
+
+Q: Wann hat eine Polstelle einen Vorzeichenwechsel?
+A: Wenn \(x_0\) nach dem Kürzen eine Nullstelle ungerader Vielfachheit des Nenners ist.
+Beispiel: \(\frac1x\) wechselt bei 0 von \(-\infty\) nach \(+\infty\), \(\frac{1}{x^2}\) geht auf beiden Seiten gegen \(+\infty\).
+
+Q: Wie verhält sich \(f=\frac pq\) für \(x\to\pm\infty\)?
+A: - \(\deg p\lt\deg q\): waagerechte Asymptote \(y=0\)
+- \(\deg p=\deg q\): waagerechte Asymptote \(y=\frac{a_n}{b_n}\), das Verhältnis der Leitkoeffizienten
+- \(\deg p=\deg q+1\): schräge Asymptote durch Polynomdivision, z. B. \(\frac{x^2+1}{x}=x+\frac1x\) hat \(y=x\)
+
+## 4 | 4.5 Trigonometrische Funktionen | einheitskreis
+Q: Wie sind Sinus und Kosinus am Einheitskreis definiert?
+A: Der Punkt des Einheitskreises zum Winkel \(\varphi\) (von der positiven x-Achse gegen den Uhrzeigersinn gemessen) ist \((\cos\varphi,\sin\varphi)\).
+Daraus folgen \(\sin^2\varphi+\cos^2\varphi=1\) und \(\tan\varphi=\frac{\sin\varphi}{\cos\varphi}\) für \(\cos\varphi\ne0\).
+
+Q: Was ist das Bogenmaß?
+A: Der Winkel als Länge des Bogens auf dem Einheitskreis: \(360^\circ\) entsprechen \(2\pi\).
+Umrechnung: \(x=\frac{\pi}{180^\circ}\,\alpha\); z. B. \(90^\circ=\frac\pi2\), \(45^\circ=\frac\pi4\), \(60^\circ=\frac\pi3\).
+
+Q: Welche Werte haben Sinus und Kosinus bei \(0\), \(\frac\pi6\), \(\frac\pi4\), \(\frac\pi3\), \(\frac\pi2\)?
+A: - \(\sin\): \(0,\ \frac12,\ \frac{\sqrt2}{2},\ \frac{\sqrt3}{2},\ 1\)
+- \(\cos\): \(1,\ \frac{\sqrt3}{2},\ \frac{\sqrt2}{2},\ \frac12,\ 0\)
+Merkhilfe: \(\sin\) ist \(\frac{\sqrt0}{2},\frac{\sqrt1}{2},\frac{\sqrt2}{2},\frac{\sqrt3}{2},\frac{\sqrt4}{2}\), \(\cos\) dieselbe Reihe rückwärts.
+
+Q: Welche Symmetrien und Perioden haben \(\sin\), \(\cos\) und \(\tan\)?
+A: - \(\sin(-x)=-\sin x\) (ungerade), \(\cos(-x)=\cos x\) (gerade)
+- Periode \(2\pi\) für \(\sin\) und \(\cos\), Periode \(\pi\) für \(\tan\)
+- Verschiebung: \(\sin\left(x+\frac\pi2\right)=\cos x\)
+
+Q: Wie lauten die Additionstheoreme?
+A: - \(\sin(x+y)=\sin x\cos y+\cos x\sin y\)
+- \(\cos(x+y)=\cos x\cos y-\sin x\sin y\)
+Mit \(y=x\): \(\sin(2x)=2\sin x\cos x\) und \(\cos(2x)=\cos^2x-\sin^2x\).
+
+Q: Auf welchen Bereichen sind die Arkusfunktionen definiert, und wo ist die Falle?
+A: - \(\arcsin:[-1,1]\to\left[-\frac\pi2,\frac\pi2\right]\)
+- \(\arccos:[-1,1]\to[0,\pi]\)
+- \(\arctan:\mathbb R\to\left(-\frac\pi2,\frac\pi2\right)\)
+Falle: \(\arcsin(\sin x)=x\) gilt nur für \(x\in\left[-\frac\pi2,\frac\pi2\right]\); so ist \(\arcsin(\sin\pi)=0\). Die Gleichung \(\sin x=a\) hat unendlich viele Lösungen.
+
+## 4 | 4.7 Exponential- und Logarithmusfunktion | explog
+Q: Welche Eigenschaften hat die Exponentialfunktion \(e^x\)?
+A: - \(e^{x+y}=e^x\,e^y\), \((e^x)^y=e^{xy}\), \(e^{-x}=\frac{1}{e^x}\), \(e^0=1\)
+- \(e^x\gt0\) für alle x, streng monoton wachsend, Wertebereich \((0,\infty)\)
+- \(e^x\to0\) für \(x\to-\infty\), für \(x\to\infty\) wächst \(e^x\) schneller als jede Potenz von x
+
+Q: Welche Regeln gelten für den natürlichen Logarithmus?
+A: \(\ln:(0,\infty)\to\mathbb R\) ist die Umkehrfunktion von \(e^x\): \(\ln(e^x)=x\) und \(e^{\ln x}=x\) für \(x\gt0\).
+- \(\ln(xy)=\ln x+\ln y\), \(\ln\frac xy=\ln x-\ln y\), \(\ln(x^r)=r\ln x\)
+- aber \(\ln(x+y)\ne\ln x+\ln y\), und \(\ln x\) gibt es nur für \(x\gt0\)
+
+Q: Wie rechnet man allgemeine Potenzen und Logarithmen auf \(e\) und \(\ln\) um?
+A: \(a^x=e^{x\ln a}\) für \(a\gt0\) und \(\log_a x=\frac{\ln x}{\ln a}\) für \(a\gt0\), \(a\ne1\).
+Beispiel: \(\log_2 8=\frac{\ln 8}{\ln 2}=\frac{3\ln2}{\ln2}=3\).
+
+## 4 | 4.8 Hyperbelfunktionen | hyperbolisch
+Q: Wie sind \(\sinh\), \(\cosh\) und \(\tanh\) definiert?
+A: \(\sinh x=\frac{e^x-e^{-x}}{2}\), \(\cosh x=\frac{e^x+e^{-x}}{2}\), \(\tanh x=\frac{\sinh x}{\cosh x}\).
+\(\sinh\) ist ungerade, \(\cosh\) gerade mit \(\cosh x\ge1\); der Graph von \(\cosh\) ist die Kettenlinie.
+
+Q: Welche Grundidentität gilt für \(\cosh\) und \(\sinh\), und wie leitet man sie ab?
+A: \(\cosh^2x-\sinh^2x=1\): ein <b>Minus</b>, anders als bei \(\sin^2+\cos^2=1\). Der Punkt \((\cosh t,\sinh t)\) liegt auf der Hyperbel \(x^2-y^2=1\).
+Ableitungen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\), ohne Minuszeichen.
 `;
