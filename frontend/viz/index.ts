@@ -1,0 +1,65 @@
+// The engine's public names in one place: widgets import from '$lib/viz'.
+export { CanvasView, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
+export { Plane2D, type DragHandle, type GridOptions, type HandleOptions, type Plane2DOptions } from './plane2d';
+export { NumberLine, type NumberLineOptions } from './number-line';
+export { Space3D, type Pt3, type Space3DOptions } from './space3d';
+export { Chart, type ChartAxesOptions, type ChartPlotOptions } from './chart';
+export { readPalette, paletteTokens, type Palette, type PaletteKey } from './palette';
+export { themeRegistry } from './theme-registry';
+export {
+  clamp,
+  escapeHtml,
+  formatExponential,
+  formatNumber,
+  formatSigned,
+  matrixHtml,
+  subscriptDigits,
+  superscriptDigits,
+  tupleText,
+  vectorHtml,
+  MINUS,
+  type Entry,
+} from './format';
+export { vecOps, type Vec } from './vec-ops';
+export { niceStep, multiplesIn, labelStep, MAX_TICKS } from './ticks';
+export { prefersReducedMotion, readNumber, scopedQuery, segmentedControl, setSegment } from './controls';
+export {
+  compileFormula,
+  formulaConstants,
+  formulaFunctions,
+  tokenizeFormula,
+  FormulaError,
+  MAX_NESTING,
+  type CompiledFormula,
+  type Token,
+} from './formula';
+export { bindFormulaInput, bindFormulaInputs, type FormulaBinding, type FormulaGroupBinding } from './formula-binding';
+export { derivative, findRoots, secondDerivative, simpson, simpson2D } from './numerics';
+export { fillBetween, heatmapWithContours, plotCurve, plotParametric, surfaceMesh, vectorField } from './plot';
+export { Fraction, FractionError } from './fraction';
+export { formatPolynomial, hornerEval, polyMultiply } from './polynomial';
+export {
+  parseNumberList,
+  LIST_SEPARATORS,
+  LIST_SEPARATORS_KEEP_COMMA,
+  LIST_SEPARATORS_NO_COMMA,
+  type NumberListOptions,
+} from './number-list';
+export {
+  mat2Apply,
+  mat2Blend,
+  mat2Det,
+  mat2Eigen,
+  mat2Inverse,
+  mat2Mul,
+  mat2Solve,
+  mat2Trace,
+  rank2Rows,
+  SINGULAR,
+  type Eigen2,
+  type Mat2,
+  type Vec2,
+} from './mat2';
+export { cosineEase, every, frameLoop, playOnce, type FrameLoop, type Stop } from './animation';
+export { widgetSetup, type WidgetKit, type WidgetSetup } from './widget-kit';
+export { nearestIndex, snapValue, HIT_RADIUS } from './drag-geometry';

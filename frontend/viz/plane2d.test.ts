@@ -1,0 +1,104 @@
+// Mapping, hit testing, snapping and clamping of the views, without drawing (happy-dom has no
+// 2D context, so render is a no-op here; the pixels are checked in Chromium).
+import { describe, expect, test } from 'vitest';
+import { Chart } from './chart';
+import { NumberLine } from './number-line';
+import { Plane2D } from './plane2d';
+import { Space3D } from './space3d';
+
+function sized<V extends { w: number; h: number; layout(): void }>(view: V, w: number, h: number): V {
+  view.w = w;
+  view.h = h;
+  view.layout();
+  return view;
+}
+
+const canvas = () => document.createElement('canvas');
+const pointer = (type: string, x: number, y: number) =>
+  new PointerEvent(type, { clientX: x, clientY: y, pointerId: 1, bubbles: true, cancelable: true });
+
+describe('Plane2D', () => {
+  test('span 12 on 600 × 450 gives 50 px per unit and the visible rectangle', () => {
+    const p = sized(new Plane2D(canvas(), { draw: () => {} }), 600, 450);
+    expect([p.s, p.xmin, p.xmax, p.ymin, p.ymax]).toEqual([50, -6, 6, -4.5, 4.5]);
+    expect([p.X(1), p.Y(1), p.wx(350), p.wy(175)]).toEqual([350, 175, 1, 1]);
+    p.setView({ span: 30, cx: 2 });
+    expect([p.s, p.X(2)]).toEqual([20, 300]);
+  });
+
+  test('the nearest active handle within 22 px is taken; an inactive one never', () => {
+    const p = sized(new Plane2D(canvas(), { draw: () => {} }), 600, 450);
+    const far = p.addHandle(() => [12 / 50, 0], () => {}); // 12 px right of the centre
+    const near = p.addHandle(() => [-10 / 50, 0], () => {}); // 10 px left
+    expect(p.hit(300, 225)).toBe(near);
+    let on = false;
+    near.active = () => on;
+    expect(p.hit(300, 225)).toBe(far);
+    expect(p.hit(300, 260)).toBeNull();
+    on = true;
+    expect(p.hit(300, 225)).toBe(near);
+  });
+
+  test('a drag snaps to the step and pins the handle to the visible edge', () => {
+    const c = canvas();
+    const p = sized(new Plane2D(c, { draw: () => {} }), 600, 450);
+    let at: [number, number] = [1, 1];
+    p.addHandle(() => at, (x, y) => (at = [x, y]));
+    c.dispatchEvent(pointer('pointerdown', 350, 175));
+    c.dispatchEvent(pointer('pointermove', 362, 190)); // (1.24, 0.7)
+    expect(at).toEqual([1, 0.5]);
+    c.dispatchEvent(pointer('pointermove', 2000, -500));
+    expect(at).toEqual([6, 4.5]);
+    c.dispatchEvent(pointer('pointerup', 2000, -500));
+    c.dispatchEvent(pointer('pointermove', 300, 225));
+    expect(at).toEqual([6, 4.5]);
+  });
+
+  test('a free click reports the unsnapped world point; without a callback the cursor stays default', () => {
+    const c = canvas();
+    const clicks: number[][] = [];
+    sized(new Plane2D(c, { draw: () => {}, onFreeClick: (x, y) => clicks.push([x, y]) }), 600, 450);
+    c.dispatchEvent(pointer('pointerdown', 310, 220));
+    expect(clicks).toEqual([[0.2, 0.1]]);
+    const bare = canvas();
+    sized(new Plane2D(bare, { draw: () => {} }), 600, 450);
+    bare.dispatchEvent(pointer('pointerdown', 310, 220));
+    bare.dispatchEvent(pointer('pointermove', 310, 220));
+    expect(bare.style.cursor).toBe('default');
+  });
+});
+
+test('NumberLine maps with its padding and reports snapped, clamped drags', () => {
+  const c = canvas();
+  const reports: [number, boolean][] = [];
+  const line = sized(new NumberLine(c, { min: -6, max: 6, snap: 0.25, draw: () => {}, onDrag: (v, d) => reports.push([v, d]) }), 648, 100);
+  expect([line.u, line.X(0), line.V(24)]).toEqual([50, 324, -6]);
+  c.dispatchEvent(pointer('pointerdown', 324 + 60, 50));
+  c.dispatchEvent(pointer('pointermove', 5000, 50));
+  expect(reports).toEqual([[1.25, true], [6, false]]);
+  expect(sized(new NumberLine(canvas(), { min: 2, max: 2, draw: () => {} }), 100, 50).u).toBe(52);
+});
+
+test('Space3D projects orthographically and stops the tilt at ±1.45', () => {
+  const s = sized(new Space3D(canvas(), { draw: () => {} }), 540, 400);
+  s.yaw = 0;
+  s.pitch = 0;
+  expect(s.P([1, 0, 0])).toEqual([270 + s.s, 200]);
+  expect(s.P([0, 0, 1])).toEqual([270, 200 - s.s]);
+  s.turn(0, 100000);
+  expect(s.pitch).toBe(1.45);
+  s.turn(0, -100000);
+  expect(s.pitch).toBe(-1.45);
+  s.turn(1000, 0);
+  expect(s.yaw).toBeCloseTo(-10, 12);
+});
+
+test('Chart: independent scales, an empty y range widens, a zero x range stays finite', () => {
+  const ch = sized(new Chart(canvas(), () => {}), 454, 338);
+  ch.view(0, 5, 2, 2);
+  expect([ch.ymin, ch.ymax]).toEqual([1, 3]);
+  expect([ch.X(0), ch.X(5), ch.Y(1), ch.Y(3)]).toEqual([40, 440, 312, 12]);
+  expect(ch.wx(240)).toBeCloseTo(2.5, 12);
+  ch.xmin = ch.xmax = 4;
+  expect(Number.isFinite(ch.X(4)) && Number.isFinite(ch.wx(100))).toBe(true);
+});
