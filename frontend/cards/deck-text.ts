@@ -725,4 +725,85 @@ A: \(\sinh x=\frac{e^x-e^{-x}}{2}\), \(\cosh x=\frac{e^x+e^{-x}}{2}\), \(\tanh x
 Q: Welche Grundidentität gilt für \(\cosh\) und \(\sinh\), und wie leitet man sie ab?
 A: \(\cosh^2x-\sinh^2x=1\): ein <b>Minus</b>, anders als bei \(\sin^2+\cos^2=1\). Der Punkt \((\cosh t,\sinh t)\) liegt auf der Hyperbel \(x^2-y^2=1\).
 Ableitungen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\), ohne Minuszeichen.
+
+## 5 | 5.1 Folgen | folgen
+Q: Wann konvergiert eine Folge \((a_n)\) gegen a?
+A: Wenn es zu jedem \(\varepsilon\gt0\) ein \(N\in\mathbb N\) gibt mit \(|a_n-a|\lt\varepsilon\) für alle \(n\ge N\); man schreibt \(\lim_{n\to\infty}a_n=a\).
+Anschaulich: Ab einem Index liegen alle Folgenglieder in der \(\varepsilon\)-Umgebung \((a-\varepsilon,a+\varepsilon)\).
+
+Q: Wie hängen Beschränktheit, Monotonie und Konvergenz zusammen?
+A: - jede konvergente Folge ist beschränkt
+- jede monotone und beschränkte Folge konvergiert (Monotoniekriterium)
+- eine beschränkte Folge muss nicht konvergieren: \((-1)^n\) springt zwischen \(-1\) und 1
+
+Q: Welche Grenzwertsätze gelten für Folgen?
+A: Aus \(a_n\to a\) und \(b_n\to b\) folgt \(a_n\pm b_n\to a\pm b\), \(a_nb_n\to ab\) und \(\frac{a_n}{b_n}\to\frac ab\) für \(b\ne0\).
+Die Sätze brauchen, dass beide Grenzwerte existieren: \(a_n=n\) und \(b_n=\frac1n\) geben \(a_nb_n=1\), obwohl \(a_n\) divergiert.
+
+Q: Welche Standardgrenzwerte von Folgen sollte man kennen?
+A: - \(\frac{1}{n^k}\to0\) für \(k\gt0\)
+- \(q^n\to0\) für \(|q|\lt1\)
+- \(\sqrt[n]{a}\to1\) für \(a\gt0\) und \(\sqrt[n]{n}\to1\)
+- \(\left(1+\frac1n\right)^n\to e\)
+
+Q: Wie bestimmt man \(\lim_{n\to\infty}\frac{3n^2+n}{2n^2-5}\)?
+A: Zähler und Nenner durch die höchste Potenz \(n^2\) teilen: \(\frac{3+\frac1n}{2-\frac{5}{n^2}}\to\frac32\).
+Allgemein entscheiden bei Polynomen in n die höchsten Potenzen.
+
+Q: Was sagt das Einschließungskriterium?
+A: Gilt \(a_n\le b_n\le c_n\) ab einem Index und \(a_n\to a\), \(c_n\to a\), so folgt \(b_n\to a\).
+Beispiel: \(-\frac1n\le\frac{\sin n}{n}\le\frac1n\), also \(\frac{\sin n}{n}\to0\).
+
+## 5 | 5.2 Reihen | reihen
+Q: Was ist eine Reihe, und wann konvergiert sie?
+A: \(\sum_{k=1}^{\infty}a_k\) ist die Folge der Partialsummen \(s_n=\sum_{k=1}^{n}a_k\).
+Die Reihe konvergiert, wenn \((s_n)\) konvergiert; ihr Wert ist \(\lim_{n\to\infty}s_n\).
+
+Q: Wann konvergiert die geometrische Reihe, und welchen Wert hat sie?
+A: \(\sum_{k=0}^{\infty}q^k=\frac{1}{1-q}\) für \(|q|\lt1\); für \(|q|\ge1\) divergiert sie.
+Beispiel: \(\sum_{k=0}^{\infty}\left(\frac12\right)^k=2\).
+
+Q: Was folgt aus \(a_k\to0\) für die Reihe \(\sum a_k\)?
+A: Nichts: \(a_k\to0\) ist nur notwendig. Konvergiert \(\sum a_k\), dann ist \((a_k)\) eine Nullfolge, aber nicht umgekehrt.
+Gegenbeispiel: Die harmonische Reihe \(\sum_{k=1}^{\infty}\frac1k\) divergiert. Allgemein konvergiert \(\sum\frac{1}{k^\alpha}\) genau für \(\alpha\gt1\).
+
+Q: Was sagt das Quotientenkriterium?
+A: Sei \(q=\lim_{k\to\infty}\left|\frac{a_{k+1}}{a_k}\right|\).
+- \(q\lt1\): \(\sum a_k\) konvergiert absolut
+- \(q\gt1\): \(\sum a_k\) divergiert
+- \(q=1\): keine Aussage, z. B. bei \(\sum\frac1k\) (divergent) und \(\sum\frac{1}{k^2}\) (konvergent)
+
+Q: Was sagt das Leibniz-Kriterium?
+A: Ist \((a_k)\) eine monoton fallende Nullfolge, so konvergiert die alternierende Reihe \(\sum_{k=1}^{\infty}(-1)^{k+1}a_k\).
+Beispiel: \(1-\frac12+\frac13-\frac14\pm\cdots=\ln2\), obwohl \(\sum\frac1k\) divergiert.
+
+Q: Wie stellt man die Zahl e als Reihe dar?
+A: \(e=\sum_{k=0}^{\infty}\frac{1}{k!}=1+1+\frac12+\frac16+\frac1{24}+\dots\approx2{,}718\)
+Allgemein gilt \(e^x=\sum_{k=0}^{\infty}\frac{x^k}{k!}\) für alle \(x\in\mathbb R\).
+
+## 5 | 5.3 Grenzwerte von Funktionen | funktionsgrenzwert
+Q: Was bedeutet \(\lim_{x\to x_0}f(x)=c\), und was sind einseitige Grenzwerte?
+A: Für jede Folge \(x_n\to x_0\) mit \(x_n\ne x_0\) im Definitionsbereich gilt \(f(x_n)\to c\).
+Beim linksseitigen Grenzwert nimmt man nur \(x_n\lt x_0\), beim rechtsseitigen nur \(x_n\gt x_0\). Der Grenzwert existiert genau dann, wenn beide einseitigen existieren und gleich sind.
+
+Q: Welche Funktionsgrenzwerte sollte man kennen, und wann existiert keiner?
+A: - \(\lim_{x\to0}\frac{\sin x}{x}=1\) und \(\lim_{x\to0}\frac{e^x-1}{x}=1\)
+- \(\frac{|x|}{x}\) hat bei 0 den linksseitigen Grenzwert \(-1\) und den rechtsseitigen \(1\): kein Grenzwert
+
+## 5 | 5.4 Stetigkeit | stetigkeit
+Q: Wann ist f in \(x_0\) stetig?
+A: Wenn \(\lim_{x\to x_0}f(x)=f(x_0)\): der Grenzwert existiert und ist gleich dem Funktionswert.
+Gleichwertig: Zu jedem \(\varepsilon\gt0\) gibt es ein \(\delta\gt0\) mit \(|f(x)-f(x_0)|\lt\varepsilon\) für alle x mit \(|x-x_0|\lt\delta\).
+
+Q: Welche Funktionen sind stetig, und wie sieht eine Unstetigkeit aus?
+A: Polynome, \(\sin\), \(\cos\), \(e^x\) sind überall stetig, rationale Funktionen, \(\ln\) und Wurzeln auf ihrem Definitionsbereich; ebenso Summen, Produkte, Quotienten (Nenner \(\ne0\)) und Verkettungen stetiger Funktionen.
+Beispiel einer Unstetigkeit: \(\lfloor x\rfloor\) springt an jeder ganzen Zahl.
+
+Q: Was sagt der Zwischenwertsatz?
+A: Ist f auf \([a,b]\) stetig, so nimmt f jeden Wert zwischen \(f(a)\) und \(f(b)\) an.
+Sonderfall: Aus \(f(a)\cdot f(b)\lt0\) folgt eine Nullstelle in \((a,b)\). Außerdem nimmt f auf \([a,b]\) ein Maximum und ein Minimum an.
+
+Q: Wie funktioniert das Bisektionsverfahren?
+A: Start mit \(f(a)\cdot f(b)\lt0\); berechne \(m=\frac{a+b}{2}\) und behalte die Hälfte, an deren Enden f verschiedene Vorzeichen hat.
+Nach n Schritten ist die Nullstelle auf \(\frac{b-a}{2^n}\) genau eingeschlossen; jeder Schritt halbiert den Fehler.
 `;
