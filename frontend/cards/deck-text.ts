@@ -806,4 +806,93 @@ Sonderfall: Aus \(f(a)\cdot f(b)\lt0\) folgt eine Nullstelle in \((a,b)\). Auße
 Q: Wie funktioniert das Bisektionsverfahren?
 A: Start mit \(f(a)\cdot f(b)\lt0\); berechne \(m=\frac{a+b}{2}\) und behalte die Hälfte, an deren Enden f verschiedene Vorzeichen hat.
 Nach n Schritten ist die Nullstelle auf \(\frac{b-a}{2^n}\) genau eingeschlossen; jeder Schritt halbiert den Fehler.
+
+## 6 | 6.1 Ableitung | ableitung
+Q: Wie ist die Ableitung \(f'(x_0)\) definiert, und was bedeutet sie?
+A: \(f'(x_0)=\lim_{h\to0}\frac{f(x_0+h)-f(x_0)}{h}\), der Grenzwert der Differenzenquotienten (Sekantensteigungen).
+Sie ist die Steigung der Tangente \(t(x)=f(x_0)+f'(x_0)(x-x_0)\), also die momentane Änderungsrate.
+
+Q: Wie hängen Differenzierbarkeit und Stetigkeit zusammen?
+A: Ist f in \(x_0\) differenzierbar, so ist f dort auch stetig.
+Die Umkehrung gilt nicht: \(|x|\) ist bei 0 stetig, aber nicht differenzierbar (Sekantensteigung links \(-1\), rechts \(1\): ein Knick).
+
+## 6 | 6.1 Ableitungsregeln | ableitungsfunktion
+Q: Wie lauten Produkt- und Quotientenregel?
+A: - \((u\,v)'=u'v+u\,v'\)
+- \(\left(\frac uv\right)'=\frac{u'v-u\,v'}{v^2}\) für \(v\ne0\)
+Beispiel: \((x^2\sin x)'=2x\sin x+x^2\cos x\).
+
+Q: Wie lautet die Kettenregel?
+A: \(\big(f(g(x))\big)'=f'(g(x))\cdot g'(x)\): äußere Ableitung mal innere Ableitung.
+Beispiele: \(\big(\sin(x^2)\big)'=2x\cos(x^2)\) und \((e^{3x})'=3e^{3x}\).
+
+Q: Welche Ableitungen der Grundfunktionen sollte man kennen?
+A: - \((x^r)'=r\,x^{r-1}\), \((e^x)'=e^x\), \((\ln x)'=\frac1x\)
+- \((\sin x)'=\cos x\), \((\cos x)'=-\sin x\), \((\tan x)'=\frac{1}{\cos^2x}=1+\tan^2x\)
+- \((\arctan x)'=\frac{1}{1+x^2}\), \((\arcsin x)'=\frac{1}{\sqrt{1-x^2}}\)
+
+## 6 | 6.2 Kurvendiskussion | extremwerte
+Q: Was ist die notwendige Bedingung für ein lokales Extremum?
+A: Hat f im Inneren des Definitionsbereichs bei \(x_0\) ein lokales Extremum und ist dort differenzierbar, so gilt \(f'(x_0)=0\).
+Nicht hinreichend: \(x^3\) hat \(f'(0)=0\), aber bei 0 einen Sattelpunkt. Randpunkte und Knickstellen muss man gesondert prüfen.
+
+Q: Welche hinreichende Bedingung gibt es für Maximum und Minimum?
+A: - \(f'(x_0)=0\) und \(f''(x_0)\lt0\): lokales Maximum
+- \(f'(x_0)=0\) und \(f''(x_0)\gt0\): lokales Minimum
+- \(f''(x_0)=0\): keine Aussage; dann den Vorzeichenwechsel von \(f'\) prüfen (\(x^4\) hat bei 0 ein Minimum mit \(f''(0)=0\))
+
+Q: Was sagt \(f'\) über die Monotonie?
+A: Auf einem Intervall gilt: \(f'\gt0\Rightarrow f\) streng monoton wachsend, \(f'\lt0\Rightarrow f\) streng monoton fallend, \(f'=0\Rightarrow f\) konstant.
+Die Umkehrung der ersten Aussage gilt nicht: \(x^3\) wächst streng, hat aber \(f'(0)=0\).
+
+Q: Wie findet man Wendepunkte?
+A: \(f''\gt0\): linksgekrümmt (konvex), \(f''\lt0\): rechtsgekrümmt (konkav); ein Wendepunkt ist ein Wechsel der Krümmung.
+Notwendig ist \(f''(x_0)=0\), hinreichend zusätzlich \(f'''(x_0)\ne0\). Beispiel: \(x^3-3x\) hat \(f''(x)=6x\), Wendepunkt bei 0.
+
+## 6 | 6.2 Mittelwertsatz | mittelwertsatz
+Q: Was sagt der Satz von Rolle?
+A: Ist f auf \([a,b]\) stetig, auf \((a,b)\) differenzierbar und \(f(a)=f(b)\), so gibt es ein \(\xi\in(a,b)\) mit \(f'(\xi)=0\).
+Zwischen zwei gleich hohen Punkten hat der Graph also eine waagerechte Tangente.
+
+Q: Was sagt der Mittelwertsatz der Differenzialrechnung?
+A: Ist f auf \([a,b]\) stetig und auf \((a,b)\) differenzierbar, so gibt es ein \(\xi\in(a,b)\) mit \(f'(\xi)=\frac{f(b)-f(a)}{b-a}\): eine Tangente parallel zur Sekante.
+Folgerung: Aus \(|f'|\le L\) auf \((a,b)\) folgt \(|f(b)-f(a)|\le L\,|b-a|\).
+
+## 6 | 6.2 Regel von de l'Hospital | lhospital
+Q: Was sagt die Regel von de l'Hospital?
+A: Ist \(\lim f=\lim g=0\) (oder beide \(\pm\infty\)) und existiert \(\lim\frac{f'}{g'}\), so gilt \(\lim\frac fg=\lim\frac{f'}{g'}\).
+Beispiel: \(\lim_{x\to0}\frac{1-\cos x}{x^2}=\lim_{x\to0}\frac{\sin x}{2x}=\frac12\).
+Zähler und Nenner einzeln ableiten, nicht die Quotientenregel; und nur bei „\(\frac00\)“ oder „\(\frac\infty\infty\)“.
+
+Q: Wie behandelt man die Formen „\(0\cdot\infty\)“ und „\(0^0\)“?
+A: - \(0\cdot\infty\): in einen Bruch umschreiben, z. B. \(x\ln x=\frac{\ln x}{1/x}\); l'Hospital gibt \(\frac{1/x}{-1/x^2}=-x\to0\) für \(x\to0^+\)
+- \(0^0\), \(1^\infty\), \(\infty^0\): über \(f^g=e^{g\ln f}\), z. B. \(\lim_{x\to0^+}x^x=e^{\lim x\ln x}=e^0=1\)
+
+## 6 | 6.3 Taylor | taylor
+Q: Wie lautet das Taylor-Polynom n-ten Grades von f um \(x_0\)?
+A: \(T_n(x)=\sum_{k=0}^{n}\frac{f^{(k)}(x_0)}{k!}(x-x_0)^k\)
+Es hat in \(x_0\) denselben Wert und dieselben ersten n Ableitungen wie f.
+
+Q: Wie lautet das Restglied nach Lagrange?
+A: \(R_n(x)=f(x)-T_n(x)=\frac{f^{(n+1)}(\xi)}{(n+1)!}(x-x_0)^{n+1}\) mit einem \(\xi\) zwischen \(x_0\) und x.
+Mit einer Schranke für \(|f^{(n+1)}|\) schätzt man damit den Fehler der Näherung ab.
+
+Q: Welche Taylor-Reihen um 0 sollte man kennen?
+A: - \(e^x=\sum_{k=0}^{\infty}\frac{x^k}{k!}\) für alle x
+- \(\sin x=x-\frac{x^3}{3!}+\frac{x^5}{5!}\mp\cdots\) und \(\cos x=1-\frac{x^2}{2!}+\frac{x^4}{4!}\mp\cdots\) für alle x
+- \(\ln(1+x)=x-\frac{x^2}{2}+\frac{x^3}{3}\mp\cdots\) für \(-1\lt x\le1\)
+- \(\frac{1}{1-x}=\sum_{k=0}^{\infty}x^k\) für \(|x|\lt1\)
+
+Q: Wie lautet das Taylor-Polynom 2. Grades von \(\sqrt{1+x}\) um 0?
+A: \(f(0)=1\), \(f'(0)=\frac12\), \(f''(0)=-\frac14\), also \(T_2(x)=1+\frac x2-\frac{x^2}{8}\).
+Vorsicht: \(f''(0)\) wird noch durch \(2!\) geteilt.
+
+## 6 | 6.4 Newton-Verfahren | newton
+Q: Wie lautet die Iteration des Newton-Verfahrens?
+A: \(x_{n+1}=x_n-\frac{f(x_n)}{f'(x_n)}\): \(x_{n+1}\) ist die Nullstelle der Tangente in \(x_n\).
+Beispiel: \(f(x)=x^2-2\) gibt \(x_{n+1}=\frac12\left(x_n+\frac{2}{x_n}\right)\); ab \(x_0=1\): \(1{,}5\), \(1{,}41667\), … \(\to\sqrt2\).
+
+Q: Wie schnell konvergiert das Newton-Verfahren, und wann versagt es?
+A: Nahe einer einfachen Nullstelle (\(f'\ne0\) dort) konvergiert es quadratisch: die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
+Es versagt bei \(f'(x_n)=0\) oder einem schlechten Startwert: \(x^3-2x+2\) springt ab \(x_0=0\) zwischen 0 und 1 hin und her.
 `;
