@@ -145,7 +145,7 @@ export const kap4: Chapter = {
       nav: 'sin/cos/tan',
       explain: String.raw`<p>Am Einheitskreis gehört zum Winkel \(x\) im Bogenmaß (der Länge des Kreisbogens) der Punkt \((\cos x;\sin x)\). Daher gilt immer \(\sin^2 x+\cos^2 x=1\). Der Tangens \(\tan x=\frac{\sin x}{\cos x}\) ist der Abschnitt auf der Tangente \(x=1\) und für \(\cos x=0\) nicht definiert. Umgerechnet wird mit \(180^\circ=\pi\): \(30^\circ=\frac{\pi}{6}\), \(90^\circ=\frac{\pi}{2}\).</p>
 <p>Wichtige Werte: \(\sin\frac{\pi}{6}=\frac{1}{2}\), \(\cos\frac{\pi}{6}=\frac{\sqrt{3}}{2}\approx 0{,}866\), \(\sin\frac{\pi}{4}=\cos\frac{\pi}{4}=\frac{\sqrt{2}}{2}\). Sinus und Kosinus sind \(2\pi\)-periodisch, der Tangens \(\pi\)-periodisch; \(\sin\) ist ungerade, \(\cos\) gerade, und \(\cos x=\sin\left(x+\frac{\pi}{2}\right)\).</p>
-<p>Wickelst du den Kreis ab, entstehen rechts die Kurven: Die Höhe des Punktes ergibt die Sinuskurve, seine waagerechte Lage die Kosinuskurve.</p>
+<p>Trägst du den Winkel auf der x-Achse ab, entstehen im zweiten Bild die Kurven: Die Höhe des Punktes ergibt die Sinuskurve, seine waagerechte Lage die Kosinuskurve.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Klicke auf „30°“: Die <span class="c-red">rote</span> Sinusstrecke ist genau halb so lang wie der Radius, die Anzeige zeigt \(x=\frac{\pi}{6}\) und \(\sin x=0{,}5\).</li>
@@ -187,7 +187,7 @@ export const kap4: Chapter = {
       title: 'Hyperbolische Funktionen',
       nav: 'sinh/cosh',
       explain: String.raw`<p>Die hyperbolischen Funktionen sind aus \(e^x\) gebaut: \(\cosh x=\frac{e^x+e^{-x}}{2}\), \(\sinh x=\frac{e^x-e^{-x}}{2}\) und \(\tanh x=\frac{\sinh x}{\cosh x}\). \(\cosh\) ist gerade mit dem Minimum \(\cosh 0=1\) (die Form einer durchhängenden Kette), \(\sinh\) ist ungerade und streng monoton wachsend, \(\tanh\) bleibt zwischen \(-1\) und \(1\).</p>
-<p>Statt \(\sin^2+\cos^2=1\) gilt \(\cosh^2 t-\sinh^2 t=1\): Der Punkt \((\cosh t;\sinh t)\) liegt auf dem rechten Ast der Hyperbel \(x^2-y^2=1\), so wie \((\cos t;\sin t)\) auf dem Kreis. Der Parameter \(t\) ist das Doppelte der Fläche des Sektors zwischen Ursprung und Hyperbel. Beim Ableiten gibt es kein Minuszeichen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\).</p>
+<p>Statt \(\sin^2 t+\cos^2 t=1\) gilt \(\cosh^2 t-\sinh^2 t=1\): Der Punkt \((\cosh t;\sinh t)\) liegt auf dem rechten Ast der Hyperbel \(x^2-y^2=1\), so wie \((\cos t;\sin t)\) auf dem Kreis. Der Parameter \(t\) ist das Doppelte der Fläche des Sektors zwischen Ursprung und Hyperbel. Beim Ableiten gibt es kein Minuszeichen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Schiebe „t“ auf 0: Der Punkt liegt bei \((1;0)\), der Sektor ist leer, \(\cosh 0=1\) und \(\sinh 0=0\).</li>

@@ -145,7 +145,7 @@ export const kap6: Chapter = {
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Stelle „Schritte“ von 4 auf 5: Erst dann meldet die Anzeige „Nullstelle gefunden“, und in der Tabelle siehst du, wie sich die richtigen Stellen verdoppeln.</li>
-  <li>Ziehe den Startwert \(x_0\) auf 0: Die Tangente ist waagerecht, die Anzeige meldet den „Abbruch“.</li>
+  <li>Ziehe bei \(x^2-2\) den Startwert \(x_0\) auf 0: Die Tangente ist waagerecht, die Anzeige meldet den „Abbruch“.</li>
   <li>Wähle „x³ − 2x + 2 (pendelt bei x₀ = 0)“: Die <span class="c-red">roten</span> Tangenten laufen im Kreis zwischen 0 und 1. Ziehe den Startwert auf \(-1{,}5\), dann konvergiert es gegen die Nullstelle bei \(-1{,}7693\).</li>
   <li>Bei „arctan x (divergiert ab |x₀| ≈ 1,39)“ konvergiert der Start bei 1,2 noch. Ziehe \(x_0\) auf 1,5: Die Werte springen immer weiter nach außen.</li>
 </ul>
