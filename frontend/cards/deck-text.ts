@@ -895,4 +895,93 @@ Beispiel: \(f(x)=x^2-2\) gibt \(x_{n+1}=\frac12\left(x_n+\frac{2}{x_n}\right)\);
 Q: Wie schnell konvergiert das Newton-Verfahren, und wann versagt es?
 A: Nahe einer einfachen Nullstelle (\(f'\ne0\) dort) konvergiert es quadratisch: die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
 Es versagt bei \(f'(x_n)=0\) oder einem schlechten Startwert: \(x^3-2x+2\) springt ab \(x_0=0\) zwischen 0 und 1 hin und her.
+
+## 7 | 7.1 Riemann-Integral | riemann
+Q: Was sind Unter- und Obersumme einer Zerlegung?
+A: Zur Zerlegung \(a=x_0\lt x_1\lt\dots\lt x_n=b\) mit \(\Delta x_k=x_k-x_{k-1}\):
+- Untersumme \(U=\sum_{k=1}^{n}m_k\,\Delta x_k\) mit \(m_k=\inf f\) auf \([x_{k-1},x_k]\)
+- Obersumme \(O=\sum_{k=1}^{n}M_k\,\Delta x_k\) mit \(M_k=\sup f\) auf \([x_{k-1},x_k]\)
+Stets \(U\le O\); beim Verfeinern wächst U und fällt O.
+
+Q: Wann ist f Riemann-integrierbar?
+A: Eine beschränkte Funktion f auf \([a,b]\) ist integrierbar, wenn das Supremum der Untersummen gleich dem Infimum der Obersummen ist; dieser Wert ist \(\int_a^b f(x)\,\mathrm dx\).
+Stetige und monotone Funktionen auf \([a,b]\) sind integrierbar.
+
+Q: Welche Rechenregeln gelten für bestimmte Integrale?
+A: - linear: \(\int_a^b(\alpha f+\beta g)\,\mathrm dx=\alpha\int_a^b f\,\mathrm dx+\beta\int_a^b g\,\mathrm dx\)
+- \(\int_a^b f\,\mathrm dx=\int_a^c f\,\mathrm dx+\int_c^b f\,\mathrm dx\) und \(\int_b^a f\,\mathrm dx=-\int_a^b f\,\mathrm dx\)
+- aus \(f\le g\) folgt \(\int_a^b f\,\mathrm dx\le\int_a^b g\,\mathrm dx\) (für \(a\lt b\)), und \(\left|\int_a^b f\,\mathrm dx\right|\le\int_a^b|f|\,\mathrm dx\)
+
+Q: Warum ist \(\int_0^{2\pi}\sin x\,\mathrm dx=0\), obwohl der Graph Fläche einschließt?
+A: Das Integral zählt Flächen unter der x-Achse negativ: \(\int_0^{\pi}\sin x\,\mathrm dx=2\) und \(\int_\pi^{2\pi}\sin x\,\mathrm dx=-2\).
+Die geometrische Fläche ist \(\int_0^{2\pi}|\sin x|\,\mathrm dx=4\): an den Nullstellen aufteilen und Beträge addieren.
+
+## 7 | 7.1 Hauptsatz | hauptsatz
+Q: Was sagt der erste Teil des Hauptsatzes?
+A: Ist f auf \([a,b]\) stetig, so ist \(F(x)=\int_a^x f(t)\,\mathrm dt\) differenzierbar mit \(F'(x)=f(x)\).
+Die Integralfunktion ist also eine Stammfunktion von f.
+
+Q: Wie berechnet man ein bestimmtes Integral mit einer Stammfunktion?
+A: Ist f stetig und F eine beliebige Stammfunktion (\(F'=f\)), so gilt \(\int_a^b f(x)\,\mathrm dx=F(b)-F(a)\).
+Beispiel: \(\int_0^1x^2\,\mathrm dx=\frac{1^3}{3}-\frac{0^3}{3}=\frac13\). Zwei Stammfunktionen unterscheiden sich nur um eine Konstante.
+
+## 7 | 7.2 Integrationsmethoden | integrationsmethoden
+Q: Wie lautet die partielle Integration?
+A: \(\int u'\,v\,\mathrm dx=u\,v-\int u\,v'\,\mathrm dx\); v so wählen, dass \(v'\) einfacher wird.
+Beispiel: \(\int x\,e^x\,\mathrm dx=x\,e^x-\int e^x\,\mathrm dx=(x-1)\,e^x+C\).
+
+Q: Wie funktioniert die Substitutionsregel?
+A: Mit \(u=g(x)\): \(\int f(g(x))\,g'(x)\,\mathrm dx=\int f(u)\,\mathrm du\); beim bestimmten Integral die Grenzen mitnehmen: \(\int_a^b f(g(x))\,g'(x)\,\mathrm dx=\int_{g(a)}^{g(b)}f(u)\,\mathrm du\).
+Beispiel: \(\int_0^1 2x\,e^{x^2}\,\mathrm dx=\int_0^1e^u\,\mathrm du=e-1\).
+
+Q: Was ist die logarithmische Integration?
+A: \(\int\frac{f'(x)}{f(x)}\,\mathrm dx=\ln|f(x)|+C\), Zähler ist die Ableitung des Nenners.
+Beispiele: \(\int\frac1x\,\mathrm dx=\ln|x|+C\) und \(\int\tan x\,\mathrm dx=-\ln|\cos x|+C\).
+
+Q: Wie integriert man eine rationale Funktion mit Partialbruchzerlegung?
+A: Ist \(\deg p\ge\deg q\), zuerst Polynomdivision. Dann den Nenner faktorisieren und in Partialbrüche zerlegen.
+Beispiel: \(\frac{1}{x^2-1}=\frac{1/2}{x-1}-\frac{1/2}{x+1}\), also \(\int\frac{\mathrm dx}{x^2-1}=\frac12\ln\left|\frac{x-1}{x+1}\right|+C\).
+
+## 7 | 7.3 Uneigentliche Integrale | uneigentlich
+Q: Was ist ein uneigentliches Integral?
+A: Ein Integral über ein unbeschränktes Intervall oder über eine Stelle, an der f unbeschränkt ist, als Grenzwert: \(\int_a^\infty f(x)\,\mathrm dx=\lim_{b\to\infty}\int_a^b f(x)\,\mathrm dx\).
+Existiert der Grenzwert, heißt das Integral konvergent. Beispiel: \(\int_1^\infty\frac{\mathrm dx}{x^2}=\lim_{b\to\infty}\left(1-\frac1b\right)=1\).
+
+Q: Wann konvergieren \(\int_1^\infty\frac{\mathrm dx}{x^\alpha}\) und \(\int_0^1\frac{\mathrm dx}{x^\alpha}\), und wo lauert eine Falle?
+A: \(\int_1^\infty\frac{\mathrm dx}{x^\alpha}\) konvergiert genau für \(\alpha\gt1\), \(\int_0^1\frac{\mathrm dx}{x^\alpha}\) genau für \(\alpha\lt1\).
+Falle: \(\int_{-1}^{1}\frac{\mathrm dx}{x^2}\) hat bei 0 einen Pol. Stur \(F(1)-F(-1)=-2\) zu rechnen ist falsch; das Integral divergiert.
+
+## 7 | 7.5 Numerische Integration | numerisch
+Q: Wie lautet die Trapezregel, und wie genau ist sie?
+A: Mit \(h=\frac{b-a}{n}\) und \(x_k=a+kh\): \(T_n=h\left(\frac{f(x_0)}{2}+f(x_1)+\dots+f(x_{n-1})+\frac{f(x_n)}{2}\right)\).
+Der Fehler ist proportional zu \(h^2\): halbe Schrittweite, etwa ein Viertel des Fehlers. Exakt für lineare Funktionen.
+
+Q: Wie lautet die Simpsonregel, und wie genau ist sie?
+A: Für gerades n: \(S_n=\frac h3\big(f(x_0)+4f(x_1)+2f(x_2)+4f(x_3)+\dots+2f(x_{n-2})+4f(x_{n-1})+f(x_n)\big)\).
+Der Fehler ist proportional zu \(h^4\); exakt für Polynome bis zum Grad 3.
+
+## 7 | 7.6 Kurven | kurven
+Q: Wie berechnet man die Bogenlänge einer Kurve?
+A: - Parameterkurve \((x(t),y(t))\), \(t\in[a,b]\): \(L=\int_a^b\sqrt{\dot x(t)^2+\dot y(t)^2}\,\mathrm dt\)
+- Graph \(y=f(x)\): \(L=\int_a^b\sqrt{1+f'(x)^2}\,\mathrm dx\)
+Beispiel: Kreis \(x=r\cos t\), \(y=r\sin t\), \(t\in[0,2\pi]\): \(L=\int_0^{2\pi}r\,\mathrm dt=2\pi r\).
+
+Q: Wie berechnet man die Fläche, die eine geschlossene Kurve umschließt?
+A: \(A=\frac12\int_a^b\big(x(t)\,\dot y(t)-y(t)\,\dot x(t)\big)\,\mathrm dt\), wenn die Kurve einmal gegen den Uhrzeigersinn durchlaufen wird (sonst mit negativem Vorzeichen).
+Beispiel: Kreis mit Radius r: \(\frac12\int_0^{2\pi}r^2\,\mathrm dt=\pi r^2\).
+
+Q: Wie berechnet man die Krümmung einer ebenen Kurve?
+A: \(\kappa=\frac{\dot x\,\ddot y-\dot y\,\ddot x}{(\dot x^2+\dot y^2)^{3/2}}\), für einen Graphen \(\kappa=\frac{f''(x)}{(1+f'(x)^2)^{3/2}}\).
+Ein Kreis mit Radius r hat \(|\kappa|=\frac1r\); der Krümmungsradius ist \(\frac{1}{|\kappa|}\).
+
+## 7 | 7.6.4 Rotationskörper | rotation
+Q: Wie berechnet man Volumen und Mantelfläche eines Rotationskörpers um die x-Achse?
+A: - Volumen: \(V=\pi\int_a^b f(x)^2\,\mathrm dx\)
+- Mantelfläche: \(M=2\pi\int_a^b|f(x)|\sqrt{1+f'(x)^2}\,\mathrm dx\)
+Beispiel: \(f(x)=\sqrt{r^2-x^2}\) auf \([-r,r]\) gibt die Kugel: \(V=\pi\int_{-r}^{r}(r^2-x^2)\,\mathrm dx=\frac43\pi r^3\).
+
+## 7 | 7.6.5 Schwerpunkt | schwerpunkt
+Q: Wie berechnet man den Schwerpunkt der Fläche unter einem Graphen \(f\ge0\) auf \([a,b]\)?
+A: Mit \(A=\int_a^b f(x)\,\mathrm dx\): \(x_S=\frac1A\int_a^b x\,f(x)\,\mathrm dx\) und \(y_S=\frac{1}{2A}\int_a^b f(x)^2\,\mathrm dx\).
+Beispiel: \(f(x)=x\) auf \([0,1]\) (Dreieck): \(A=\frac12\), \(x_S=\frac23\), \(y_S=\frac13\).
 `;
