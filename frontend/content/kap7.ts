@@ -67,7 +67,7 @@ export const kap7: Chapter = {
   <li>Bei „Skript-Beispiel“ ergeben die <span class="c-red">rote</span> Kurve \(\frac{-3{,}5}{x-2}\) und die <span class="c-green">grüne</span> Kurve \(\frac{4{,}5}{x-3}\) zusammen genau die <span class="c-ink">blaue</span> Funktion \(f\).</li>
   <li>Wähle „mit Polynomdivision“: Zählergrad 3, Nennergrad 2, also erst dividieren: Quotient \(4x-9\), Rest \(20x-19\).</li>
   <li>Wähle „drei Nullstellen“ und prüfe bei \(x=-1\) von Hand: \(A_1=\frac{(-1)^2+1}{(-1-1)(-1-2)}=\frac{1}{3}\).</li>
-  <li>Trag hinter „Nenner =“ die Nullstellen 1, 1 ein: Bei einer doppelten Nullstelle lautet der Ansatz \(\frac{A_1}{x-1}+\frac{A_2}{(x-1)^2}\).</li>
+  <li>Trag bei „Nenner =“ als Nullstellen \(x_i\) die Werte 1, 1 ein: Bei einer doppelten Nullstelle lautet der Ansatz \(\frac{A_1}{x-1}+\frac{A_2}{(x-1)^2}\).</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>partiell: \(\int u\,v'\,dx=u\,v-\int u'\,v\,dx\)</p>
@@ -124,13 +124,13 @@ export const kap7: Chapter = {
       title: 'Ebene Kurven: Bogenlänge, Fläche, Krümmung',
       nav: 'Kurven',
       explain: String.raw`<p>Eine ebene Kurve ist durch \(\big(x(t),y(t)\big)\), \(t_0\le t\le t_1\), gegeben. Der Vektor \((x',y')\) ist tangential, sein Betrag ist die Geschwindigkeit. Die <b>Bogenlänge</b> summiert sie auf: \(L=\int_{t_0}^{t_1}\sqrt{x'^2+y'^2}\,dt\).</p>
-<p>Eine geschlossene Kurve, die gegen den Uhrzeigersinn läuft, umschließt die <b>Fläche</b> \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\). Die <b>Krümmung</b> \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\) misst, wie schnell sich die Richtung ändert; der Krümmungskreis mit Radius \(\frac{1}{|\kappa|}\) schmiegt sich an.</p>
+<p>Eine geschlossene Kurve, die gegen den Uhrzeigersinn läuft, umschließt die <b>Fläche</b> \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\). Die <b>Krümmung</b> \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\) misst, wie schnell sich die Richtung ändert; der Krümmungskreis mit Radius \(\frac{1}{|\kappa|}\) schmiegt sich an. In Polarform \(r(\varphi)\) wird \(A=\frac{1}{2}\int r^2\,d\varphi\) und \(L=\int\sqrt{r^2+r'^2}\,d\varphi\).</p>
 <p>Beispiel Kreis \(x=2\cos t\), \(y=2\sin t\): Die Geschwindigkeit ist überall 2, also \(L=2\cdot 2\pi=4\pi\approx 12{,}566\). Es ist \(x\,y'-x'\,y=4\), also \(A=\frac{1}{2}\cdot 4\cdot 2\pi=4\pi\), und \(\kappa=\frac{4}{8}=\frac{1}{2}\). Das durchlaufene Stück ist <span class="c-green">grün</span>, die Tangente <span class="c-red">rot</span>.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Bei „Kreis, r = 2“ fällt der Krümmungskreis mit der Kurve zusammen: „Krümmung κ“ ist überall 0,5, der „Krümmungsradius“ 2.</li>
   <li>Wähle „Ellipse, a = 3, b = 1,5“ und zieh „Parameter t“: Am Scheitel \((3;0)\) ist \(\kappa=\frac{a}{b^2}\approx 1{,}333\), oben bei \((0;1{,}5)\) nur \(\frac{b}{a^2}\approx 0{,}167\).</li>
-  <li>Wähle „Zykloide“: Die Länge ist 8, eine Fläche fehlt (nicht geschlossen). An den Spitzen steht der Punkt still, dort gibt es keinen Krümmungskreis.</li>
+  <li>Wähle „Zykloide“: Länge 8, keine Fläche (nicht geschlossen). An den Spitzen steht der Punkt still, dort fehlt der Krümmungskreis.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>Bogenlänge \(L=\int_{t_0}^{t_1}\sqrt{x'(t)^2+y'(t)^2}\,dt\) &nbsp;·&nbsp; polar \(L=\int\sqrt{r^2+r'^2}\,d\varphi\)</p>

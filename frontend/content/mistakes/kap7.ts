@@ -15,11 +15,11 @@ export const mistakes7: Record<string, string[]> = {
   ],
   uneigentlich: [
     String.raw`\(\int_{-1}^{1}\frac{dx}{x^2}=\left[-\frac{1}{x}\right]_{-1}^{1}=-2\) ist falsch: Der Pol bei 0 liegt im Intervall, das Integral divergiert.`,
-    String.raw`Aus \(f(x)\to 0\) folgt keine Konvergenz: \(\int_1^{\infty}\frac{dx}{x}\) divergiert, erst \(\frac{1}{x^p}\) mit \(p\gt 1\) konvergiert.`,
+    String.raw`\(f(x)\to 0\) für \(x\to\infty\) reicht nicht: \(\int_1^{\infty}\frac{dx}{x}\) divergiert, erst \(\frac{1}{x^p}\) mit \(p\gt 1\) konvergiert.`,
   ],
   numerisch: [
     String.raw`Bei der Trapezregel zählen die Randwerte nur halb: \(T=h\left(\frac{f_0}{2}+f_1+\dots+\frac{f_N}{2}\right)\), nicht \(h\left(f_0+f_1+\dots+f_N\right)\).`,
-    String.raw`Simpson braucht eine gerade Zahl von Teilintervallen, die Gewichte lauten \(1,4,2,4,\dots,2,4,1\), nicht \(1,4,4,\dots,4,1\).`,
+    String.raw`Simpson braucht eine gerade Zahl von Teilintervallen; die Gewichte lauten \(1,4,2,4,\dots,2,4,1\), nicht \(1,4,4,\dots,4,1\).`,
   ],
   kurven: [
     String.raw`Die Wurzel steht unter dem Integral: \(L=\int\sqrt{x'^2+y'^2}\,dt\), nicht \(\sqrt{\int\left(x'^2+y'^2\right)dt}\) und nicht \(\int\left(x'+y'\right)dt\).`,

@@ -16,7 +16,7 @@ export const mistakes8: Record<string, string[]> = {
     String.raw`Die Jacobi-Matrix wird in jedem Schritt am neuen Punkt berechnet, nicht nur einmal am Start; nur so konvergiert Newton quadratisch.`,
   ],
   fehlerrechnung: [
-    String.raw`Standardabweichung und Standardfehler verwechselt: Einzelwerte streuen um \(\sigma\), die Unsicherheit des Mittelwerts ist \(\Delta\bar{x}=\frac{\sigma}{\sqrt{n}}\).`,
+    String.raw`Nicht verwechseln: \(\sigma\) ist die Streuung der Einzelwerte, die Unsicherheit des Mittelwerts ist der Standardfehler \(\Delta\bar{x}=\frac{\sigma}{\sqrt{n}}\).`,
     String.raw`In der Fehlerfortpflanzung zählen Beträge: \(\Delta z=|f_x|\,\Delta x+|f_y|\,\Delta y\); sonst heben sich die Fehler bei \(z=x-y\) fälschlich auf.`,
   ],
   extrema2d: [
@@ -35,7 +35,7 @@ export const mistakes8: Record<string, string[]> = {
     String.raw`\(\psi\) läuft nur von 0 bis \(\pi\): Wegen \(\int_0^{2\pi}\sin\psi\,d\psi=0\) käme für die Kugel sonst das Volumen 0 heraus.`,
   ],
   kurvenintegral: [
-    String.raw`\(\operatorname{rot}\mathbf{f}=0\) reicht nur auf einfach zusammenhängenden Gebieten: \(\frac{(-y,x)}{x^2+y^2}\) hat rot 0, der Kreis um den Ursprung gibt aber \(2\pi\).`,
+    String.raw`\(\operatorname{rot}\mathbf{f}=0\) reicht nur auf einfach zusammenhängenden Gebieten: Für \(\frac{(-y,x)}{x^2+y^2}\) gibt der Kreis um den Ursprung trotzdem \(2\pi\).`,
     String.raw`\(\mathbf{u}'(t)\) gehört dazu: \(\int_C\mathbf{f}\cdot d\mathbf{s}=\int\mathbf{f}(\mathbf{u}(t))\cdot\mathbf{u}'(t)\,dt\), nicht \(\int\mathbf{f}(\mathbf{u})\,dt\).`,
   ],
   greengauss: [
@@ -43,7 +43,7 @@ export const mistakes8: Record<string, string[]> = {
     String.raw`Rotation und Divergenz nicht verwechseln: Green braucht \(\partial_x f_2-\partial_y f_1\), Gauß dagegen \(\partial_x f_1+\partial_y f_2\).`,
   ],
   integralsaetze3d: [
-    String.raw`Gauß gilt nur für eine <b>geschlossene</b> Fläche: Zur Kuppel gehört der Boden; er fällt bei \(\mathbf{f}=(x,y,z)\) nur weg, weil dort \(z=0\) ist.`,
+    String.raw`Gauß gilt nur für eine <b>geschlossene</b> Fläche: Zur Kuppel gehört noch der Boden; er fällt bei \(\mathbf{f}=(x,y,z)\) nur weg, weil dort \(z=0\) ist.`,
     String.raw`Bei Stokes müssen Normale und Umlauf zusammenpassen: Normale nach oben, Rand von oben gesehen gegen den Uhrzeigersinn; sonst kommt \(-20\pi\) heraus.`,
   ],
 };
