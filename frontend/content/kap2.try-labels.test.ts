@@ -28,7 +28,12 @@ const widgets: Record<string, WidgetLabels> = {
   },
   ebenen: {
     labels: [],
-    named: ['Stützvektor p', String.raw`Ersetze \(\mathbf{r}_1\)`, String.raw`Setz \(\mathbf{r}_2`, 'Dreh die Ansicht'],
+    named: [
+      'Stützvektor p',
+      String.raw`Ersetze \(\mathbf{r}_1\)`,
+      String.raw`Setz \(\mathbf{r}_2`,
+      'Dreh die Ansicht',
+    ],
   },
   komplex: {
     labels: ['z₁ + z₂', 'z₁ · z₂', 'z₁ / z₂', 'z̄₁', 'z₁ⁿ', 'n-te Wurzeln', 'n'],
