@@ -119,13 +119,34 @@ function splitRun(run: string, vars: readonly string[]): { name: string; piece: 
   return pieces;
 }
 
-/** The product of a name run's pieces (pix = π·x), left to right. */
-function runProduct(factors: Node[]): Node {
-  if (factors.length === 1) return factors[0];
-  return (args) => {
-    let p = factors[0](args);
-    for (let i = 1; i < factors.length; i++) p *= factors[i](args);
-    return p;
+type Op = '+' | '-' | '*' | '/';
+
+const binary: Record<Op, (a: Node, b: Node) => Node> = {
+  '+': (a, b) => (v) => a(v) + b(v),
+  '-': (a, b) => (v) => a(v) - b(v),
+  '*': (a, b) => (v) => a(v) * b(v),
+  '/': (a, b) => (v) => a(v) / b(v),
+};
+
+/** Chains up to this length become nested binary nodes, which the JIT handles best. */
+const SHORT_CHAIN = 8;
+
+/**
+ * A left-associative chain first op₁ n₁ op₂ n₂ …. Long chains (1+1+…+1) become one node that
+ * loops, so the tree stays shallow however long the formula is.
+ */
+function chain(first: Node, rest: readonly [Op, Node][]): Node {
+  if (rest.length <= SHORT_CHAIN) return rest.reduce((acc, [op, node]) => binary[op](acc, node), first);
+  const nodes = rest.map((r) => r[1]);
+  const ops = rest.map((r) => r[0]);
+  return (v) => {
+    let acc = first(v);
+    for (let i = 0; i < nodes.length; i++) {
+      const x = nodes[i](v);
+      const op = ops[i];
+      acc = op === '+' ? acc + x : op === '-' ? acc - x : op === '*' ? acc * x : acc / x;
+    }
+    return acc;
   };
 }
 
@@ -165,43 +186,29 @@ class Compiler {
     }
   }
 
-  // Sums and products are kept flat (one node over a list) so that a long chain such as
-  // 1+1+…+1 stays a shallow tree and evaluates in a loop.
   private sum(): Node {
-    const terms: Node[] = [this.product()];
-    const signs: number[] = [1];
+    const first = this.product();
+    const rest: [Op, Node][] = [];
     while (this.isOp('+') || this.isOp('-')) {
-      signs.push(this.tokens[this.pos++].v === '-' ? -1 : 1);
-      terms.push(this.product());
+      const op = this.tokens[this.pos++].v as Op;
+      rest.push([op, this.product()]);
     }
-    if (terms.length === 1) return terms[0];
-    return (args) => {
-      let s = 0;
-      for (let i = 0; i < terms.length; i++) s += signs[i] * terms[i](args);
-      return s;
-    };
+    return chain(first, rest);
   }
 
   private product(): Node {
-    const factors: Node[] = [this.signed()];
-    const divide: boolean[] = [false];
+    const first = this.signed();
+    const rest: [Op, Node][] = [];
     for (;;) {
       const t = this.peek();
       if (t && t.t === 'op' && (t.v === '*' || t.v === '/')) {
         this.pos++;
-        divide.push(t.v === '/');
-        factors.push(this.signed());
+        rest.push([t.v, this.signed()]);
       } else if (t && (t.t === 'num' || t.t === 'id' || (t.t === 'op' && t.v === '('))) {
-        divide.push(false);
-        factors.push(this.power());
+        rest.push(['*', this.power()]); // implicit multiplication: 2x, 2 sin(x), (x+1)(x-1)
       } else break;
     }
-    if (factors.length === 1) return factors[0];
-    return (args) => {
-      let p = factors[0](args);
-      for (let i = 1; i < factors.length; i++) p = divide[i] ? p / factors[i](args) : p * factors[i](args);
-      return p;
-    };
+    return chain(first, rest);
   }
 
   private signed(): Node {
@@ -227,7 +234,7 @@ class Compiler {
       const b = base;
       base = (args) => Math.pow(b(args), exponent(args));
     }
-    return prefix.length > 0 ? runProduct([...prefix, base]) : base;
+    return chain(prefix[0] ?? base, prefix.length > 0 ? [...prefix.slice(1), base].map((n) => ['*', n] as [Op, Node]) : []);
   }
 
   private primary(): { prefix: Node[]; last: Node } {
@@ -276,5 +283,21 @@ class Compiler {
 /** Compiles a formula text into a function of the given variables, in their order. */
 export function compileFormula(text: string, vars: readonly string[] = ['x']): CompiledFormula {
   const root = new Compiler(tokenizeFormula(text), vars).compile();
+  // One argument buffer per formula instead of an array per call: an evaluation never calls
+  // its own formula again, so the buffer cannot be overwritten while it is read.
+  const buf: number[] = vars.map(() => 0);
+  if (vars.length === 1) {
+    return (x: number) => {
+      buf[0] = x;
+      return root(buf);
+    };
+  }
+  if (vars.length === 2) {
+    return (x: number, y: number) => {
+      buf[0] = x;
+      buf[1] = y;
+      return root(buf);
+    };
+  }
   return (...args: number[]) => root(args);
 }

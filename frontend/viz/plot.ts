@@ -191,11 +191,11 @@ export function heatmapWithContours(
       const b = band(v);
       if (i + 1 < cols) {
         const r = values[j * cols + i + 1];
-        if (Number.isFinite(r) && band(r) !== b) ctx.rect((i + 1) * cell - 0.5, j * cell, 1, cell);
+        if (Number.isFinite(r) && band(r) !== b) ctx.fillRect((i + 1) * cell - 0.5, j * cell, 1, cell);
       }
       if (j + 1 < rows) {
         const d = values[(j + 1) * cols + i];
-        if (Number.isFinite(d) && band(d) !== b) ctx.rect(i * cell, (j + 1) * cell - 0.5, cell, 1);
+        if (Number.isFinite(d) && band(d) !== b) ctx.fillRect(i * cell, (j + 1) * cell - 0.5, cell, 1);
       }
     }
   }
