@@ -80,7 +80,7 @@ export const kap8: Chapter = {
 <p>Im Bild ist die Nulllinie von \(f_1\) <span class="c-ink">blau</span>, die von \(f_2\) <span class="c-red">rot</span>, die Schritte sind <span class="c-green">grüne</span> Pfeile.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
-  <li>Stell bei „Kreis und Gerade“ „Schritte“ von 4 auf 5: Erst dann ist der Schnittpunkt \((1{,}414214;1{,}414214)\) erreicht. In „‖f(x⁽ᵏ⁾)‖“ verdoppelt sich der Exponent etwa.</li>
+  <li>Stell bei „Kreis und Gerade“ den Regler „Schritte“ von 4 auf 5: Erst dann ist der Schnittpunkt \((1{,}414214;1{,}414214)\) erreicht. In „‖f(x⁽ᵏ⁾)‖“ verdoppelt sich der Exponent etwa.</li>
   <li>Zieh den Startpunkt nach \((1;-1)\): Dort ist \(\det J=-2x-2y=0\), und es kommt „Jacobi-Matrix singulär: Abbruch.“</li>
   <li>Wähle „zwei Parabeln“: Es gibt vier Schnittpunkte, \((0;-1)\), \((-1;0)\) und zwei auf \(y=x\). Welchen du erreichst, hängt vom Start ab.</li>
 </ul>
