@@ -58,7 +58,7 @@ export const kap2: Chapter = {
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Beweg die Regler „λ“ und „μ“, bis der <span class="c-green">grüne</span> Pfeil auf b trifft. Vergleiche dann mit dem Knopf „λ, μ für b finden“.</li>
-  <li>Zieh u auf \((1,1)\) und v auf \((2,2)\): Das Gitter fällt zu einer gelben Geraden zusammen, und der Test ergibt 0.</li>
+  <li>Zieh u auf \((1,1)\) und v auf \((2,2)\): Das Gitter fällt zu einer <mark>gelben Geraden</mark> zusammen, und der Test ergibt 0.</li>
   <li>Verschieb b irgendwohin: Solange u und v unabhängig sind, findet „λ, μ für b finden“ immer genau eine Lösung.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>

@@ -85,7 +85,7 @@ export const kap3: Chapter = {
 <ul class="try">
   <li>Schalte bei „genau eine“ zwischen „Zeilenbild“ und „Spaltenbild“ um: Dieselbe Lösung \((0,1)\) ist einmal ein Schnittpunkt, einmal das Rezept \(0\cdot\mathbf{a}_1+1\cdot\mathbf{a}_2=\mathbf{b}\).</li>
   <li>Bei „keine“ sind die Geraden parallel. Ändere \(b_2\) von 4 auf 2: Die Geraden fallen zusammen, und \(\operatorname{Rang}(A|\mathbf{b})\) sinkt auf 1.</li>
-  <li>Ändere bei „unendlich viele“ nur \(a_{22}\) ein wenig: Aus der gelben Geraden wird ein einziger Schnittpunkt.</li>
+  <li>Ändere bei „unendlich viele“ nur \(a_{22}\) ein wenig: Aus der <mark>gelben Geraden</mark> wird ein einziger Schnittpunkt.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>keine Lösung \(\Leftrightarrow\operatorname{Rang}(A)\lt\operatorname{Rang}(A|\mathbf{b})\)</p>

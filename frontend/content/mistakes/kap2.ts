@@ -18,7 +18,7 @@ export const mistakes2: Record<string, string[]> = {
     String.raw`Orthogonal ist noch nicht orthonormal: Am Ende muss jedes \(\mathbf{y}_i\) durch seine Länge geteilt werden, damit \(\|\mathbf{e}_i\|=1\) gilt.`,
   ],
   kreuzprodukt: [
-    String.raw`Das Kreuzprodukt ist nicht kommutativ: \(\mathbf{y}\times\mathbf{x}=-\mathbf{x}\times\mathbf{y}\).`,
+    String.raw`Das Kreuzprodukt ist <b>nicht</b> kommutativ: \(\mathbf{y}\times\mathbf{x}=-\mathbf{x}\times\mathbf{y}\).`,
     String.raw`In der zweiten Komponente vertauscht man gern die Reihenfolge. Richtig ist \(x_3y_1-x_1y_3\), nicht \(x_1y_3-x_3y_1\).`,
     String.raw`Das Spatprodukt kann negativ sein; das Volumen ist erst sein Betrag \(V=|(\mathbf{x}\times\mathbf{y})\cdot\mathbf{z}|\).`,
   ],

@@ -8,7 +8,7 @@ export const mistakes3: Record<string, string[]> = {
     String.raw`\(\det A\lt 0\) heißt nicht „negative Fläche“: Der Flächenfaktor ist \(|\det A|\), das Vorzeichen zeigt nur eine Spiegelung an.`,
   ],
   matmul: [
-    String.raw`Matrizen multipliziert man nicht eintragsweise: \(c_{ij}=\sum_r a_{ir}b_{rj}\), nicht \(a_{ij}b_{ij}\).`,
+    String.raw`Matrizen multipliziert man <b>nicht</b> eintragsweise: \(c_{ij}=\sum_r a_{ir}b_{rj}\), nicht \(a_{ij}b_{ij}\).`,
     String.raw`Ist \(AB\) definiert, muss \(BA\) es nicht sein: \((2\times 3)\cdot(3\times 3)\) geht, \((3\times 3)\cdot(2\times 3)\) nicht.`,
     String.raw`Auch wenn beide Produkte existieren, ist meist \(AB\ne BA\). Die Reihenfolge der Faktoren darf man nicht vertauschen.`,
   ],
@@ -28,16 +28,16 @@ export const mistakes3: Record<string, string[]> = {
     String.raw`Für eine \(n\times n\)-Matrix ist \(\det(\lambda A)=\lambda^n\det A\), nicht \(\lambda\det A\), denn jede Zeile bekommt den Faktor \(\lambda\).`,
   ],
   eigenwerte: [
-    String.raw`Der Nullvektor ist nie ein Eigenvektor, obwohl \(A\mathbf{0}=\lambda\mathbf{0}\) für jedes \(\lambda\) gilt; der Eigenwert \(\lambda=0\) ist dagegen erlaubt.`,
+    String.raw`Der Nullvektor ist <b>nie</b> ein Eigenvektor, obwohl \(A\mathbf{0}=\lambda\mathbf{0}\) für jedes \(\lambda\) gilt; der Eigenwert \(\lambda=0\) ist dagegen erlaubt.`,
     String.raw`\(\lambda\) wird nur auf der Diagonalen abgezogen: \(\det(A-\lambda I)\), nicht \(\lambda\) von jedem Eintrag.`,
-    String.raw`Eigenvektoren sind nur bis auf einen Faktor bestimmt: \((1,1)\) und \((-3,-3)\) sind beide Eigenvektoren zu \(\lambda=5\).`,
+    String.raw`Eigenvektoren sind nur bis auf einen Faktor bestimmt: Zu \(\lambda=5\) aus Beispiel 3.6.2 gehören \((1,1)\), \((-3,-3)\) und jedes andere Vielfache \(\ne\mathbf{0}\).`,
   ],
   ausgleich: [
     String.raw`Minimiert werden die Abstände in \(y\)-Richtung, quadriert: \(\sum(y_i-f(t_i))^2\), nicht die Abstände senkrecht zur Geraden und nicht ihre Beträge.`,
     String.raw`\(A\mathbf{x}=\mathbf{b}\) selbst ist meist unlösbar; gelöst wird die Normalengleichung \(A^\top A\,\mathbf{x}=A^\top\mathbf{b}\).`,
   ],
   iteration: [
-    String.raw`Diagonaldominanz ist hinreichend, nicht notwendig: Auch ohne sie kann ein Verfahren konvergieren; entscheidend ist \(\rho\lt 1\).`,
+    String.raw`Diagonaldominanz ist <b>hinreichend</b>, nicht notwendig: Auch ohne sie kann ein Verfahren konvergieren; entscheidend ist \(\rho\lt 1\).`,
     String.raw`Beim Jacobi-Verfahren setzt man nur alte Werte ein. Wer \(x_1^{(k+1)}\) schon in der zweiten Gleichung benutzt, rechnet Gauß-Seidel.`,
   ],
 };
