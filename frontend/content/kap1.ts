@@ -37,7 +37,7 @@ export const kap1: Chapter = {
       title: 'Intervalle auf der Zahlengeraden',
       nav: 'Intervalle',
       explain: String.raw`<p>Ein Intervall ist ein lückenloses Stück der Zahlengeraden. Für \(a\le b\) ist \([a,b]=\{x\in\mathbb{R}: a\le x\le b\}\) <b>abgeschlossen</b> und \((a,b)=\{x\in\mathbb{R}: a\lt x\lt b\}\) <b>offen</b>; halboffen sind \([a,b)\) und \((a,b]\). Die eckige Klammer sagt: Der Randpunkt gehört dazu. Die runde sagt: Er gehört nicht dazu.</p>
-<p>Unbeschränkte Intervalle wie \([a,\infty)=\{x\in\mathbb{R}: x\ge a\}\) haben auf einer Seite keine Grenze. Weil \(\infty\) keine reelle Zahl ist, steht dort immer eine runde Klammer, und \((-\infty,\infty)=\mathbb{R}\). Sind die Grenzen keine ganzen Zahlen, trennt ein Semikolon sie, damit es keine Verwechslung mit dem Dezimalkomma gibt: \([-2{,}5;\,3)\).</p>
+<p>Unbeschränkte Intervalle wie \([a,\infty)=\{x\in\mathbb{R}: x\ge a\}\) haben auf einer Seite keine Grenze. Weil \(\infty\) keine reelle Zahl ist, steht dort immer eine runde Klammer, und \((-\infty,\infty)=\mathbb{R}\). Sind die Grenzen keine ganzen Zahlen, trennt man sie durch ein Semikolon, damit es keine Verwechslung mit dem Dezimalkomma gibt: \([-2{,}5;\,3)\).</p>
 <h4>Was du siehst</h4>
 <ul>
   <li>Der <span class="c-ink">blaue Balken</span> ist das Intervall. Ein voller Randpunkt gehört dazu, ein hohler nicht, ein Pfeil geht unbeschränkt weiter.</li>
