@@ -1,27 +1,16 @@
 #include "invoke_key.hpp"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <sys/random.h>
 
+#include "random_bytes.hpp"
 #include "z85.hpp"
 
 namespace zahlenhain::shell {
 
 result<std::string> draw_invoke_key() {
     std::array<unsigned char, invoke_key_bytes> bytes{};
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(error_code::random_failed,
-                        std::string("cannot draw invoke key: ") + std::strerror(errno));
-        }
-        filled += static_cast<std::size_t>(got);
+    if (auto filled = fill_random(bytes); !filled.ok()) {
+        return filled.failure();
     }
     return z85_encode(bytes);
 }

@@ -1,0 +1,7 @@
+# End-to-end tests of the real window under Xvfb, driven by WebKitWebDriver.
+find_program(NODE node REQUIRED)
+add_test(NAME desktop_e2e
+    COMMAND ${NODE} --test --test-concurrency=1 ${CMAKE_SOURCE_DIR}/tests/desktop/)
+set_tests_properties(desktop_e2e PROPERTIES
+    TIMEOUT 900
+    ENVIRONMENT "ZAHLENHAIN_AUTOMATION_BINARY=$<TARGET_FILE:zahlenhain-automation>;ZAHLENHAIN_BROKEN_CONTEXT_BINARY=$<TARGET_FILE:zahlenhain-broken-context>;ZAHLENHAIN_ARTEFACTS=${CMAKE_BINARY_DIR}/artefacts;ZAHLENHAIN_FRONT_END_DIR=${ZAHLENHAIN_FRONT_END_DIR}")

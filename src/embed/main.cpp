@@ -1,0 +1,144 @@
+// The build step: turns the front end's build folder into the host's embedded file table.
+//   zahlenhain_embed <build folder> <icon png> <output folder> <brotli quality>
+// Every file becomes one Brotli-compressed entry keyed "/" + its relative path; script files and
+// each page's inline scripts get their CSP hashes. Re-runs with unchanged input write nothing.
+
+#include <algorithm>
+#include <atomic>
+#include <brotli/encode.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "inline_scripts.hpp"
+#include "script_hash.hpp"
+#include "table_writer.hpp"
+
+namespace fs = std::filesystem;
+using namespace zahlenhain::embed;
+
+namespace {
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool ends_with(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(),
+                                                         suffix) == 0;
+}
+
+std::string compress(const std::string& bytes, int quality) {
+    std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16, '\0');
+    std::size_t size = out.size();
+    if (BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+                              reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                              reinterpret_cast<std::uint8_t*>(out.data())) != BROTLI_TRUE) {
+        throw std::runtime_error("cannot compress");
+    }
+    out.resize(size);
+    return out;
+}
+
+struct source_file {
+    std::string key;
+    fs::path path;
+    std::string bytes;
+};
+
+std::vector<source_file> walk(const fs::path& root) {
+    if (!fs::is_regular_file(root / "index.html")) {
+        throw std::runtime_error("no front-end build in " + root.string() +
+                                 " (run `npm run build` first)");
+    }
+    std::vector<source_file> files;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        if (item.is_regular_file()) {
+            files.push_back({"/" + fs::relative(item.path(), root).generic_string(), item.path(),
+                             read_file(item.path())});
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.key < b.key; });
+    return files;
+}
+
+std::string manifest_of(const std::vector<source_file>& files, const std::string& icon,
+                        int quality) {
+    std::string manifest = "quality " + std::to_string(quality) + "\nicon " + sha256_hex(icon) + "\n";
+    for (const auto& file : files) {
+        manifest += file.key + " " + sha256_hex(file.bytes) + "\n";
+    }
+    return manifest;
+}
+
+// Compression at high quality is the slow part; files are independent, so use every core.
+void compress_all(const std::vector<source_file>& files, std::vector<table_entry>& entries,
+                  int quality) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers;
+    const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned w = 0; w < count; ++w) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < files.size(); i = next++) {
+                entries[i].compressed = compress(files[i].bytes, quality);
+            }
+        });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::cerr << "usage: zahlenhain_embed <build folder> <icon png> <output folder> <quality>\n";
+        return 2;
+    }
+    try {
+        const fs::path root = argv[1];
+        const fs::path out_dir = argv[3];
+        const int quality = std::stoi(argv[4]);
+        const auto files = walk(root);
+        const std::string icon = read_file(argv[2]);
+
+        const std::string manifest = manifest_of(files, icon, quality);
+        const fs::path manifest_path = out_dir / "front_end.manifest";
+        if (fs::exists(manifest_path) && fs::exists(out_dir / "front_end_table.cpp") &&
+            read_file(manifest_path) == manifest) {
+            return 0;
+        }
+
+        generated_table table;
+        table.icon_png = icon;
+        table.entries.resize(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const auto& file = files[i];
+            table.entries[i].key = file.key;
+            if (ends_with(file.key, ".js") || ends_with(file.key, ".mjs")) {
+                table.global_hashes.push_back(script_hash_source(file.bytes));
+            }
+            if (ends_with(file.key, ".html")) {
+                for (const auto& script : inline_scripts(file.bytes)) {
+                    table.entries[i].inline_hashes.push_back(script_hash_source(script));
+                }
+            }
+        }
+        compress_all(files, table.entries, quality);
+        write_table(table, out_dir);
+        std::ofstream(manifest_path, std::ios::binary | std::ios::trunc) << manifest;
+        std::cout << "embedded " << files.size() << " front-end files\n";
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "zahlenhain_embed: " << failure.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zahlenhain::embed {
+
+struct table_entry {
+    std::string key;        // "/index.html"
+    std::string compressed; // Brotli stream
+    std::vector<std::string> inline_hashes; // pages only
+};
+
+struct generated_table {
+    std::vector<table_entry> entries;
+    std::vector<std::string> global_hashes;
+    std::string icon_png;
+};
+
+// Writes the blob of compressed bytes, the assembly file that places it in read-only data and the
+// C++ descriptor with both lookup maps. Files whose content did not change are left untouched.
+void write_table(const generated_table& table, const std::filesystem::path& out_dir);
+
+} // namespace zahlenhain::embed

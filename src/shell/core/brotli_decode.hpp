@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "result.hpp"
+
+namespace zahlenhain::shell {
+
+// Streams the whole Brotli stream into a fresh buffer in 4 KiB blocks; the buffer starts at the
+// compressed size, since most front-end files shrink by a factor of two to four.
+result<std::string> brotli_decompress(std::string_view compressed);
+
+} // namespace zahlenhain::shell
