@@ -65,7 +65,7 @@ Beispiel: \([0,3)\cap(1,5]=(1,3)\) und \([0,3)\cup(1,5]=[0,5]\).
 Q: Was bedeuten \(\lfloor x\rfloor\) und \(\lceil x\rceil\)?
 A: - \(\lfloor x\rfloor\): die größte ganze Zahl \(\le x\) (abrunden)
 - \(\lceil x\rceil\): die kleinste ganze Zahl \(\ge x\) (aufrunden)
-Vorsicht bei negativen Zahlen: \(\lfloor-2{,}5\rfloor=-3\) und \(\lceil-2{,}5\rceil=-2\).
+<b>Vorsicht</b> bei negativen Zahlen: \(\lfloor-2{,}5\rfloor=-3\) und \(\lceil-2{,}5\rceil=-2\).
 
 Q: Wie sind Betrag und Signum definiert?
 A: \(|x|=x\) für \(x\ge0\) und \(|x|=-x\) für \(x\lt0\); also \(|x|\ge0\) und \(|{-x}|=|x|\).
@@ -78,7 +78,7 @@ Beispiel: \(|x-3|\lt2\Leftrightarrow1\lt x\lt5\), also \(x\in(1,5)\).
 
 Q: Wie lautet die Dreiecksungleichung?
 A: \(|x+y|\le|x|+|y|\) für alle \(x,y\in\mathbb R\).
-Gleichheit gilt genau dann, wenn \(xy\ge0\), also wenn x und y kein verschiedenes Vorzeichen haben.
+Gleichheit gilt genau dann, wenn \(xy\ge0\), also wenn x und y keine entgegengesetzten Vorzeichen haben.
 
 Q: Wie lautet die umgekehrte Dreiecksungleichung?
 A: \(\big||x|-|y|\big|\le|x-y|\) für alle \(x,y\in\mathbb R\).
@@ -145,7 +145,7 @@ A: Eine Menge G mit einer Verknüpfung \(\circ:G\times G\to G\), für die gilt:
 Gilt zusätzlich \(a\circ b=b\circ a\), heißt die Gruppe abelsch (kommutativ).
 
 Q: Ist \((\mathbb N,+)\) eine Gruppe?
-A: Nein: In \(\mathbb N=\{1,2,3,\dots\}\) gibt es kein neutrales Element, und auch in \(\mathbb N_0\) hat z. B. 1 kein Inverses.
+A: <b>Nein</b>: In \(\mathbb N=\{1,2,3,\dots\}\) gibt es kein neutrales Element, und auch in \(\mathbb N_0\) hat z. B. 1 kein Inverses.
 \((\mathbb Z,+)\) ist dagegen eine abelsche Gruppe mit neutralem Element 0 und dem Inversen \(-a\).
 
 Q: Was ist ein Körper?
@@ -314,7 +314,7 @@ A: \(z=r(\cos\varphi+i\sin\varphi)=r\,e^{i\varphi}\) mit \(r=|z|\) und dem Argum
 Umrechnung zurück: \(a=r\cos\varphi\), \(b=r\sin\varphi\).
 
 Q: Wie bestimmt man das Argument von \(z=a+b\,i\), und wo ist die Falle?
-A: \(\varphi=\arctan\frac ba\) stimmt nur für \(a\gt0\); für \(a\lt0\) kommt \(\pi\) dazu.
+A: \(\varphi=\arctan\frac ba\) stimmt <b>nur</b> für \(a\gt0\); für \(a\lt0\) kommt \(\pi\) dazu.
 Beispiel: \(z=-1-i\): \(\arctan\frac{-1}{-1}=\frac\pi4\), aber \(\arg z=\frac\pi4+\pi=\frac{5\pi}4\) (gleichwertig \(-\frac{3\pi}4\)).
 Für \(a=0\): \(\varphi=\frac\pi2\) bei \(b\gt0\), \(\varphi=-\frac\pi2\) bei \(b\lt0\).
 
@@ -389,7 +389,7 @@ Darum kommt es auf die Reihenfolge an: Erst drehen, dann strecken ist etwas ande
 ## 3 | 3.2.1 Spezielle Matrizen | abbildung
 Q: Was sind Einheitsmatrix und Diagonalmatrix?
 A: Die Einheitsmatrix \(E_n\) hat Einsen auf der Diagonalen und sonst Nullen; \(AE_n=E_nA=A\).
-Eine Diagonalmatrix hat \(a_{ij}=0\) für \(i\ne j\); Das Produkt zweier Diagonalmatrizen ist wieder diagonal, mit den Produkten der Diagonaleinträge.
+Eine Diagonalmatrix hat \(a_{ij}=0\) für \(i\ne j\); das Produkt zweier Diagonalmatrizen ist wieder diagonal, mit den Produkten der Diagonaleinträge.
 
 Q: Was ist die transponierte Matrix, und welche Regeln gelten?
 A: \((A^\top)_{ij}=a_{ji}\): Aus Zeilen werden Spalten.
@@ -534,7 +534,7 @@ A: Wenn es n linear unabhängige Eigenvektoren gibt, z. B. wenn A n verschiedene
 Dann ist \(A=SDS^{-1}\) mit den Eigenvektoren als Spalten von S und den Eigenwerten auf der Diagonalen von D, und \(A^k=SD^kS^{-1}\).
 
 Q: Ist jede Matrix diagonalisierbar?
-A: Nein. \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\) hat den doppelten Eigenwert 1, aber nur die Eigenvektoren \(c\,(1,0)^\top\).
+A: <b>Nein.</b> \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\) hat den doppelten Eigenwert 1, aber nur die Eigenvektoren \(c\,(1,0)^\top\).
 Die geometrische Vielfachheit (1) ist kleiner als die algebraische (2), es gibt keine Basis aus Eigenvektoren.
 
 Q: Was bedeutet der Eigenwert 0, und welche Eigenwerte haben \(A^{-1}\) und \(A^k\)?
@@ -606,7 +606,7 @@ Beispiel: \(f(x)=x+1\), \(g(x)=x^2\) gibt \((g\circ f)(x)=(x+1)^2\), aber \((f\c
 Q: Wann hat eine Funktion eine Umkehrfunktion, und wie berechnet man sie?
 A: Wenn \(f:A\to B\) bijektiv ist; dann gilt \(f^{-1}(f(x))=x\) und \(f(f^{-1}(y))=y\).
 Rechnen: \(y=f(x)\) nach x auflösen. Beispiel: \(y=2x+3\Leftrightarrow x=\frac{y-3}{2}\), also \(f^{-1}(x)=\frac{x-3}{2}\).
-Vorsicht: \(f^{-1}(x)\) ist nicht \(\frac{1}{f(x)}\).
+Vorsicht: \(f^{-1}(x)\) ist <b>nicht</b> \(\frac{1}{f(x)}\).
 
 Q: Wie hängen Monotonie, Umkehrbarkeit und der Graph der Umkehrfunktion zusammen?
 A: Streng monotone Funktionen (\(x_1\lt x_2\Rightarrow f(x_1)\lt f(x_2)\), bzw. \(\gt\)) sind injektiv, also auf ihr Bild umkehrbar.
@@ -679,7 +679,7 @@ Daraus folgen \(\sin^2\varphi+\cos^2\varphi=1\) und \(\tan\varphi=\frac{\sin\var
 
 Q: Was ist das Bogenmaß?
 A: Der Winkel als Länge des Bogens auf dem Einheitskreis: \(360^\circ\) entsprechen \(2\pi\).
-Umrechnung: \(x=\frac{\pi}{180^\circ}\,\alpha\); z. B. \(90^\circ=\frac\pi2\), \(45^\circ=\frac\pi4\), \(60^\circ=\frac\pi3\).
+Ein Winkel \(\alpha\) in Grad hat das Bogenmaß \(x=\frac{\pi}{180^\circ}\,\alpha\); z. B. \(90^\circ=\frac\pi2\), \(45^\circ=\frac\pi4\), \(60^\circ=\frac\pi3\).
 
 Q: Welche Werte haben Sinus und Kosinus bei \(0\), \(\frac\pi6\), \(\frac\pi4\), \(\frac\pi3\), \(\frac\pi2\)?
 A: - \(\sin\): \(0,\ \frac12,\ \frac{\sqrt2}{2},\ \frac{\sqrt3}{2},\ 1\)
@@ -764,7 +764,7 @@ A: \(\sum_{k=0}^{\infty}q^k=\frac{1}{1-q}\) für \(|q|\lt1\); für \(|q|\ge1\) d
 Beispiel: \(\sum_{k=0}^{\infty}\left(\frac12\right)^k=2\).
 
 Q: Was folgt aus \(a_k\to0\) für die Reihe \(\sum a_k\)?
-A: Nichts: \(a_k\to0\) ist nur notwendig. Konvergiert \(\sum a_k\), dann ist \((a_k)\) eine Nullfolge, aber nicht umgekehrt.
+A: <b>Nichts</b>: \(a_k\to0\) ist nur notwendig. Konvergiert \(\sum a_k\), dann ist \((a_k)\) eine Nullfolge, aber nicht umgekehrt.
 Gegenbeispiel: Die harmonische Reihe \(\sum_{k=1}^{\infty}\frac1k\) divergiert. Allgemein konvergiert \(\sum\frac{1}{k^\alpha}\) genau für \(\alpha\gt1\).
 
 Q: Was sagt das Quotientenkriterium?
@@ -862,7 +862,7 @@ Folgerung: Aus \(|f'|\le L\) auf \((a,b)\) folgt \(|f(b)-f(a)|\le L\,|b-a|\).
 Q: Was sagt die Regel von de l'Hospital?
 A: Ist \(\lim f=\lim g=0\) (oder beide \(\pm\infty\)) und existiert \(\lim\frac{f'}{g'}\), so gilt \(\lim\frac fg=\lim\frac{f'}{g'}\).
 Beispiel: \(\lim_{x\to0}\frac{1-\cos x}{x^2}=\lim_{x\to0}\frac{\sin x}{2x}=\frac12\).
-Zähler und Nenner einzeln ableiten, nicht die Quotientenregel; und nur bei „\(\frac00\)“ oder „\(\frac\infty\infty\)“.
+Zähler und Nenner <b>einzeln</b> ableiten, nicht die Quotientenregel; und nur bei „\(\frac00\)“ oder „\(\frac\infty\infty\)“.
 
 Q: Wie behandelt man die Formen „\(0\cdot\infty\)“ und „\(0^0\)“?
 A: - \(0\cdot\infty\): in einen Bruch umschreiben, z. B. \(x\ln x=\frac{\ln x}{1/x}\); l'Hospital gibt \(\frac{1/x}{-1/x^2}=-x\to0\) für \(x\to0^+\)
@@ -901,7 +901,7 @@ Q: Was sind Unter- und Obersumme einer Zerlegung?
 A: Zur Zerlegung \(a=x_0\lt x_1\lt\dots\lt x_n=b\) mit \(\Delta x_k=x_k-x_{k-1}\):
 - Untersumme \(U=\sum_{k=1}^{n}m_k\,\Delta x_k\) mit \(m_k=\inf f\) auf \([x_{k-1},x_k]\)
 - Obersumme \(O=\sum_{k=1}^{n}M_k\,\Delta x_k\) mit \(M_k=\sup f\) auf \([x_{k-1},x_k]\)
-Stets \(U\le O\); beim Verfeinern wächst U und fällt O.
+Stets \(U\le O\); beim Verfeinern kann U nur wachsen und O nur fallen.
 
 Q: Wann ist f Riemann-integrierbar?
 A: Eine beschränkte Funktion f auf \([a,b]\) ist integrierbar, wenn das Supremum der Untersummen gleich dem Infimum der Obersummen ist; dieser Wert ist \(\int_a^b f(x)\,\mathrm dx\).
@@ -913,7 +913,7 @@ A: - linear: \(\int_a^b(\alpha f+\beta g)\,\mathrm dx=\alpha\int_a^b f\,\mathrm 
 - aus \(f\le g\) folgt \(\int_a^b f\,\mathrm dx\le\int_a^b g\,\mathrm dx\) (für \(a\lt b\)), und \(\left|\int_a^b f\,\mathrm dx\right|\le\int_a^b|f|\,\mathrm dx\)
 
 Q: Warum ist \(\int_0^{2\pi}\sin x\,\mathrm dx=0\), obwohl der Graph Fläche einschließt?
-A: Das Integral zählt Flächen unter der x-Achse negativ: \(\int_0^{\pi}\sin x\,\mathrm dx=2\) und \(\int_\pi^{2\pi}\sin x\,\mathrm dx=-2\).
+A: Das Integral zählt Flächen unter der x-Achse <b>negativ</b>: \(\int_0^{\pi}\sin x\,\mathrm dx=2\) und \(\int_\pi^{2\pi}\sin x\,\mathrm dx=-2\).
 Die geometrische Fläche ist \(\int_0^{2\pi}|\sin x|\,\mathrm dx=4\): an den Nullstellen aufteilen und Beträge addieren.
 
 ## 7 | 7.1 Hauptsatz | hauptsatz
@@ -984,4 +984,145 @@ Beispiel: \(f(x)=\sqrt{r^2-x^2}\) auf \([-r,r]\) gibt die Kugel: \(V=\pi\int_{-r
 Q: Wie berechnet man den Schwerpunkt der Fläche unter einem Graphen \(f\ge0\) auf \([a,b]\)?
 A: Mit \(A=\int_a^b f(x)\,\mathrm dx\): \(x_S=\frac1A\int_a^b x\,f(x)\,\mathrm dx\) und \(y_S=\frac{1}{2A}\int_a^b f(x)^2\,\mathrm dx\).
 Beispiel: \(f(x)=x\) auf \([0,1]\) (Dreieck): \(A=\frac12\), \(x_S=\frac23\), \(y_S=\frac13\).
+
+## 8 | 8.1 Stetigkeit im ℝⁿ | mehrdimstetig
+Q: Wann ist \(f:D\subseteq\mathbb R^n\to\mathbb R\) in \(\mathbf x_0\) stetig?
+A: Wenn für jede Folge \(\mathbf x_k\to\mathbf x_0\) in D (also \(\|\mathbf x_k-\mathbf x_0\|\to0\)) gilt: \(f(\mathbf x_k)\to f(\mathbf x_0)\).
+Wie im Eindimensionalen sind Summen, Produkte, Quotienten (Nenner \(\ne0\)) und Verkettungen stetiger Funktionen stetig.
+
+Q: Genügt es, den Grenzwert entlang von Geraden durch den Punkt zu prüfen?
+A: <b>Nein.</b> \(f(x,y)=\frac{x^2y}{x^4+y^2}\) mit \(f(0,0)=0\) geht entlang jeder Geraden durch 0 gegen 0, entlang der Parabel \(y=x^2\) aber gegen \(\frac12\).
+Stimmen zwei Wege nicht überein, gibt es keinen Grenzwert; die Stetigkeit zeigt man z. B. mit Polarkoordinaten und einer Abschätzung, die nicht vom Winkel abhängt.
+
+## 8 | 8.2 Partielle Ableitungen und Gradient | gradient
+Q: Wie berechnet man partielle Ableitungen?
+A: Nach einer Variablen ableiten und alle anderen als Konstanten behandeln.
+Beispiel: \(f(x,y)=x^2y+\sin y\) hat \(f_x=2xy\) und \(f_y=x^2+\cos y\).
+
+Q: Was ist der Gradient, und was zeigt er an?
+A: \(\nabla f=\left(\frac{\partial f}{\partial x_1},\dots,\frac{\partial f}{\partial x_n}\right)^\top\)
+Er zeigt in die Richtung des steilsten Anstiegs, seine Länge ist diese größte Steigung, und er steht senkrecht auf den Höhenlinien.
+
+Q: Wie berechnet man die Richtungsableitung?
+A: Für einen Einheitsvektor \(\mathbf v\) (\(\|\mathbf v\|=1\)): \(\frac{\partial f}{\partial\mathbf v}=\nabla f\cdot\mathbf v\).
+Sie ist am größten in Richtung \(\nabla f\) (Wert \(\|\nabla f\|\)) und null entlang der Höhenlinie. Vorsicht: Eine Richtung wie \((1,1)\) erst <b>normieren</b>.
+
+Q: Was sagt der Satz von Schwarz?
+A: Sind die zweiten partiellen Ableitungen stetig, so ist die Reihenfolge egal: \(f_{xy}=f_{yx}\).
+Darum ist die Hesse-Matrix symmetrisch. Beispiel: \(f=x^2y+\sin y\) hat \(f_{xy}=f_{yx}=2x\).
+
+## 8 | 8.3 Tangentialebene | tangentialebene
+Q: Wie lautet die Tangentialebene an den Graphen von \(f(x,y)\) im Punkt \((x_0,y_0)\)?
+A: \(z=f(x_0,y_0)+f_x(x_0,y_0)\,(x-x_0)+f_y(x_0,y_0)\,(y-y_0)\)
+Beispiel: \(f=x^2+y^2\) in \((1,1)\): \(z=2+2(x-1)+2(y-1)\).
+
+Q: Was ist das totale Differenzial, und wofür braucht man es?
+A: \(\mathrm df=f_x\,\mathrm dx+f_y\,\mathrm dy\): der lineare Anteil der Änderung von f.
+Für kleine Änderungen gilt \(\Delta f\approx f_x\,\Delta x+f_y\,\Delta y\); das ist die Tangentialebene als Näherung.
+
+## 8 | 8.4 Newton-Verfahren im ℝⁿ | newton2d
+Q: Was ist die Jacobi-Matrix einer Funktion \(\mathbf f:\mathbb R^n\to\mathbb R^m\)?
+A: Die \(m\times n\)-Matrix der ersten partiellen Ableitungen, \(J_{ij}=\frac{\partial f_i}{\partial x_j}\); Zeile i ist der transponierte Gradient von \(f_i\).
+Beispiel: \(\mathbf f(x,y)=\begin{pmatrix}x^2+y^2-1\\x-y\end{pmatrix}\) hat \(J=\begin{pmatrix}2x&2y\\1&-1\end{pmatrix}\).
+
+Q: Wie lautet ein Schritt des Newton-Verfahrens für \(\mathbf f(\mathbf x)=\mathbf 0\)?
+A: Löse \(J(\mathbf x^{(k)})\,\Delta\mathbf x=-\mathbf f(\mathbf x^{(k)})\) und setze \(\mathbf x^{(k+1)}=\mathbf x^{(k)}+\Delta\mathbf x\).
+Man löst ein lineares Gleichungssystem statt J zu invertieren; nötig ist \(\det J\ne0\). Nahe einer Lösung konvergiert das Verfahren quadratisch.
+
+## 8 | 8.5 Fehlerrechnung | fehlerrechnung
+Q: Wie berechnet man Mittelwert und Standardabweichung einer Messreihe?
+A: \(\bar x=\frac1n\sum_{i=1}^{n}x_i\) und \(s=\sqrt{\frac{1}{n-1}\sum_{i=1}^{n}(x_i-\bar x)^2}\).
+Die Standardabweichung des Mittelwerts ist \(\frac{s}{\sqrt n}\): mehr Messungen machen den Mittelwert genauer.
+
+Q: Wie pflanzen sich Messfehler in \(f(x,y)\) fort?
+A: - linear (Größtfehler): \(\Delta f\approx|f_x|\,\Delta x+|f_y|\,\Delta y\)
+- nach Gauß (unabhängige Fehler): \(\Delta f\approx\sqrt{(f_x\,\Delta x)^2+(f_y\,\Delta y)^2}\)
+Beispiel: Fläche \(A=ab\) hat den Größtfehler \(\Delta A\approx|b|\,\Delta a+|a|\,\Delta b\).
+
+## 8 | 8.6 Extremwerte | extrema2d
+Q: Was ist die notwendige Bedingung für ein lokales Extremum von \(f(x,y)\)?
+A: Ist f differenzierbar und hat im Inneren bei \(\mathbf x_0\) ein lokales Extremum, so gilt \(\nabla f(\mathbf x_0)=\mathbf 0\).
+Punkte mit \(\nabla f=\mathbf 0\) heißen stationär; sie können auch Sattelpunkte sein.
+
+Q: Wie entscheidet die Hesse-Matrix über die Art eines stationären Punktes von \(f(x,y)\)?
+A: \(H=\begin{pmatrix}f_{xx}&f_{xy}\\f_{xy}&f_{yy}\end{pmatrix}\) im stationären Punkt:
+- \(\det H\gt0\) und \(f_{xx}\gt0\): lokales Minimum
+- \(\det H\gt0\) und \(f_{xx}\lt0\): lokales Maximum
+- \(\det H\lt0\): Sattelpunkt
+- \(\det H=0\): keine Aussage
+
+Q: Welche Art haben die stationären Punkte von \(x^2-y^2\) und \(x^2+xy+y^2\)?
+A: Beide haben nur den stationären Punkt \((0,0)\).
+- \(x^2-y^2\): \(H=\begin{pmatrix}2&0\\0&-2\end{pmatrix}\), \(\det H=-4\lt0\): Sattelpunkt
+- \(x^2+xy+y^2\): \(H=\begin{pmatrix}2&1\\1&2\end{pmatrix}\), \(\det H=3\gt0\), \(f_{xx}=2\gt0\): Minimum
+
+## 8 | 8.8 Doppelintegrale | doppelintegral
+Q: Was sagt der Satz von Fubini für ein Rechteck?
+A: Für stetiges f auf \([a,b]\times[c,d]\) darf man nacheinander integrieren, in beliebiger Reihenfolge: \(\iint f\,\mathrm d(x,y)=\int_a^b\int_c^d f(x,y)\,\mathrm dy\,\mathrm dx=\int_c^d\int_a^b f(x,y)\,\mathrm dx\,\mathrm dy\).
+Beispiel: \(\int_0^1\int_0^2 xy\,\mathrm dy\,\mathrm dx=\int_0^1 2x\,\mathrm dx=1\).
+
+Q: Wie integriert man über einen Normalbereich?
+A: Für \(B=\{(x,y)\mid a\le x\le b,\ g(x)\le y\le h(x)\}\): \(\iint_B f\,\mathrm d(x,y)=\int_a^b\int_{g(x)}^{h(x)}f(x,y)\,\mathrm dy\,\mathrm dx\).
+Die inneren Grenzen dürfen von der äußeren Variablen abhängen, die äußeren Grenzen sind Zahlen.
+
+Q: Wie vertauscht man die Integrationsreihenfolge über dem Dreieck \(0\le y\le x\le1\)?
+A: Den Bereich neu beschreiben: \(\int_0^1\int_0^x f\,\mathrm dy\,\mathrm dx=\int_0^1\int_y^1 f\,\mathrm dx\,\mathrm dy\).
+Mit \(f=1\) ergibt sich die Fläche \(\frac12\); allgemein ist \(\iint_B1\,\mathrm d(x,y)\) der Flächeninhalt von B.
+
+## 8 | 8.8.3 Koordinatentransformation | koordinaten
+Q: Wie integriert man in Polarkoordinaten?
+A: \(x=r\cos\varphi\), \(y=r\sin\varphi\) und \(\mathrm d(x,y)=r\,\mathrm dr\,\mathrm d\varphi\); den Faktor <b>r</b> nicht vergessen.
+Beispiel: Kreisscheibe mit Radius R: \(\int_0^{2\pi}\int_0^R r\,\mathrm dr\,\mathrm d\varphi=\pi R^2\).
+
+Q: Wie lauten Zylinder- und Kugelkoordinaten mit ihren Volumenelementen?
+A: - Zylinder: \(x=r\cos\varphi\), \(y=r\sin\varphi\), \(z=z\); \(\mathrm dV=r\,\mathrm dr\,\mathrm d\varphi\,\mathrm dz\)
+- Kugel: \(x=r\cos\varphi\sin\psi\), \(y=r\sin\varphi\sin\psi\), \(z=r\cos\psi\) mit \(\psi\in[0,\pi]\) (Winkel zur z-Achse); \(\mathrm dV=r^2\sin\psi\,\mathrm dr\,\mathrm d\varphi\,\mathrm d\psi\)
+Beispiel: \(\int_0^R\int_0^{2\pi}\int_0^{\pi}r^2\sin\psi\,\mathrm d\psi\,\mathrm d\varphi\,\mathrm dr=\frac43\pi R^3\).
+
+Q: Wie lautet die allgemeine Transformationsformel?
+A: Für eine bijektive Abbildung \((u,v)\to(x(u,v),y(u,v))\) von \(B'\) auf B: \(\iint_B f\,\mathrm d(x,y)=\iint_{B'}f(x(u,v),y(u,v))\,|\det J|\,\mathrm d(u,v)\).
+J ist die Jacobi-Matrix der Abbildung; für Polarkoordinaten ist \(\det J=r\).
+
+## 8 | 8.8.5 Kurvenintegrale | kurvenintegral
+Q: Wie berechnet man das Kurvenintegral eines Vektorfeldes?
+A: Für eine Kurve C mit Parametrisierung \(\mathbf x(t)\), \(t\in[a,b]\): \(\int_C\mathbf F\cdot\mathrm d\mathbf x=\int_a^b\mathbf F(\mathbf x(t))\cdot\dot{\mathbf x}(t)\,\mathrm dt\).
+Physikalisch die Arbeit entlang C; durchläuft man C in umgekehrter Richtung, wechselt das Vorzeichen.
+
+Q: Was ist ein skalares Kurvenintegral?
+A: \(\int_C f\,\mathrm ds=\int_a^b f(\mathbf x(t))\,\|\dot{\mathbf x}(t)\|\,\mathrm dt\)
+Es hängt nicht von der Durchlaufrichtung ab; mit \(f=1\) ergibt es die Bogenlänge von C.
+
+Q: Was ist ein Potentialfeld, und was folgt daraus für Kurvenintegrale?
+A: \(\mathbf F=\nabla\Phi\) für eine Funktion \(\Phi\) (Potential). Dann gilt \(\int_C\mathbf F\cdot\mathrm d\mathbf x=\Phi(\mathbf x(b))-\Phi(\mathbf x(a))\).
+Das Integral hängt nur von Anfangs- und Endpunkt ab, über jede geschlossene Kurve ist es 0.
+
+Q: Wie prüft man, ob \(\mathbf F=(P,Q)\) ein Potential hat?
+A: Auf einem einfach zusammenhängenden Gebiet genau dann, wenn \(P_y=Q_x\) (im Raum: \(\operatorname{rot}\mathbf F=\mathbf 0\)). Beispiel: \(\mathbf F=(2xy,\,x^2)\) hat \(P_y=2x=Q_x\) und \(\Phi=x^2y\).
+Falle: \(\mathbf F=\frac{1}{x^2+y^2}(-y,\,x)\) erfüllt \(P_y=Q_x\) außerhalb von 0, hat aber um den Einheitskreis das Integral \(2\pi\): das Gebiet hat ein Loch.
+
+## 8 | 8.8.6 Green und Gauß in der Ebene | greengauss
+Q: Was sagt der Satz von Green?
+A: \(\oint_{\partial B}(P\,\mathrm dx+Q\,\mathrm dy)=\iint_B(Q_x-P_y)\,\mathrm d(x,y)\)
+Der Rand \(\partial B\) wird positiv durchlaufen: B liegt links, beim äußeren Rand also gegen den Uhrzeigersinn.
+
+Q: Wie berechnet man mit dem Satz von Green eine Fläche?
+A: Mit \(Q_x-P_y=1\), z. B. \(A=\frac12\oint_{\partial B}(x\,\mathrm dy-y\,\mathrm dx)\).
+Beispiel: Ellipse \(x=a\cos t\), \(y=b\sin t\): \(A=\frac12\int_0^{2\pi}ab\,\mathrm dt=\pi ab\).
+
+Q: Was sagt der Satz von Gauß in der Ebene?
+A: \(\oint_{\partial B}\mathbf F\cdot\mathbf n\,\mathrm ds=\iint_B\operatorname{div}\mathbf F\,\mathrm d(x,y)\) mit der äußeren Normalen \(\mathbf n\) und \(\operatorname{div}\mathbf F=P_x+Q_y\).
+Der Fluss durch den Rand nach außen ist gleich der gesamten Quellstärke im Inneren.
+
+## 8 | 8.8.7 Integralsätze im Raum | integralsaetze3d
+Q: Wie berechnet man den Fluss eines Vektorfeldes durch eine Fläche?
+A: Für eine Fläche S mit Parametrisierung \(\mathbf x(u,v)\): \(\iint_S\mathbf F\cdot\mathbf n\,\mathrm dO=\iint\mathbf F(\mathbf x(u,v))\cdot(\mathbf x_u\times\mathbf x_v)\,\mathrm du\,\mathrm dv\).
+Der Flächeninhalt ist \(\iint\|\mathbf x_u\times\mathbf x_v\|\,\mathrm du\,\mathrm dv\); die Reihenfolge im Kreuzprodukt legt die Richtung der Normalen fest.
+
+Q: Was sagt der Satz von Gauß im Raum?
+A: \(\iint_{\partial V}\mathbf F\cdot\mathbf n\,\mathrm dO=\iiint_V\operatorname{div}\mathbf F\,\mathrm dV\) mit der äußeren Normalen \(\mathbf n\).
+Beispiel: \(\mathbf F=(x,y,z)\) hat \(\operatorname{div}\mathbf F=3\); durch die Kugeloberfläche mit Radius R fließt \(3\cdot\frac43\pi R^3=4\pi R^3\).
+
+Q: Was sagt der Satz von Stokes?
+A: \(\oint_{\partial S}\mathbf F\cdot\mathrm d\mathbf x=\iint_S\operatorname{rot}\mathbf F\cdot\mathbf n\,\mathrm dO\), mit \(\operatorname{rot}\mathbf F=\nabla\times\mathbf F\); Randrichtung und Normale nach der Rechte-Hand-Regel.
+Folge: Der Fluss von \(\operatorname{rot}\mathbf F\) hängt nur vom Rand ab; Halbkugel und Kreisscheibe mit demselben Rand geben bei gleich orientierter Normale denselben Wert.
 `;
