@@ -144,3 +144,31 @@ describe('axis labels', () => {
     expect(texts.length).toBeLessThan(20);
   });
 });
+
+test('Chart.scrub reports the x under a pressed pointer, clamped, and nothing once released', () => {
+  const c = canvas();
+  const ch = sized(new Chart(c, () => {}), 454, 338);
+  ch.view(-0.2, 6, 0, 1);
+  const seen: [number, boolean][] = [];
+  ch.scrub((x, down) => seen.push([Math.round(x * 100) / 100, down]), { min: 0, max: 6 });
+  c.dispatchEvent(pointer('pointermove', 240, 10));
+  c.dispatchEvent(pointer('pointerdown', 40, 10));
+  c.dispatchEvent(pointer('pointermove', ch.X(2.5), 10));
+  c.dispatchEvent(pointer('pointermove', 9999, 10));
+  c.dispatchEvent(pointer('pointerup', 9999, 10));
+  c.dispatchEvent(pointer('pointermove', 100, 10));
+  expect(seen).toEqual([[0, true], [2.5, false], [6, false]]);
+  expect(c.style.cursor).toBe('ew-resize');
+});
+
+test('Space3D turns while dragged: yaw without limit, grabbing cursor until release', () => {
+  const c = canvas();
+  const s = sized(new Space3D(c, { draw: () => {} }), 400, 300);
+  c.dispatchEvent(pointer('pointerdown', 100, 100));
+  expect(c.style.cursor).toBe('grabbing');
+  c.dispatchEvent(pointer('pointermove', 150, 90));
+  expect([s.yaw, s.pitch]).toEqual([-0.75 - 0.5, 0.42 - 0.1]);
+  c.dispatchEvent(pointer('pointerup', 150, 90));
+  c.dispatchEvent(pointer('pointermove', 300, 90));
+  expect([s.yaw, c.style.cursor]).toEqual([-1.25, 'grab']);
+});
