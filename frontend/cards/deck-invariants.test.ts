@@ -112,6 +112,19 @@ describe('the built-in deck', () => {
     expect(perChapter).toEqual([26, 47, 51, 30, 18, 19, 19, 31]);
   });
 
+  it('opens with the seven comment lines that document the format', () => {
+    expect(deckText.split('\n').slice(0, 8)).toEqual([
+      '# Karteikarten zu Kapitel 1-8 (Mathematische Grundlagen)',
+      '# Format:  ## Kapitel | Abschnitt | Sprungmarke der Visualisierung',
+      '#          Q: Frage (darf mehrzeilig sein)',
+      '#          A: Antwort; jede weitere Zeile wird ein Absatz, Zeilen mit "- " werden zu einer Liste.',
+      String.raw`# Karten sind durch Leerzeilen getrennt. Formeln in TeX zwischen \( und \).`,
+      '# Achtung: Die Karten-ID ergibt sich aus Abschnitt + Position (z. B. "2.7 Kreuzprodukt#2").',
+      '# Neue Karten am Ende eines Abschnitts anhängen, damit gespeicherter Fortschritt passt.',
+      '',
+    ]);
+  });
+
   it('reads every question block as a card', () => {
     expect(cardLines.filter((line) => line.startsWith('Q:'))).toHaveLength(builtinCards.length);
   });
