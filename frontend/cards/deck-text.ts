@@ -524,7 +524,7 @@ Q: Welche Eigenwerte hat eine Dreiecksmatrix?
 A: Ihre Diagonaleinträge, denn \(\det(A-\lambda E_n)=(a_{11}-\lambda)\cdots(a_{nn}-\lambda)\).
 Das gilt insbesondere für Diagonalmatrizen.
 
-Q: Was gilt für die Eigenwerte einer symmetrischen Matrix?
+Q: Was gilt für die Eigenwerte einer reellen symmetrischen Matrix?
 A: - alle Eigenwerte sind reell
 - Eigenvektoren zu verschiedenen Eigenwerten stehen senkrecht aufeinander
 - es gibt eine Orthonormalbasis aus Eigenvektoren
@@ -738,7 +738,7 @@ A: - jede konvergente Folge ist beschränkt
 
 Q: Welche Grenzwertsätze gelten für Folgen?
 A: Aus \(a_n\to a\) und \(b_n\to b\) folgt \(a_n\pm b_n\to a\pm b\), \(a_nb_n\to ab\) und \(\frac{a_n}{b_n}\to\frac ab\) für \(b\ne0\).
-Die Sätze brauchen, dass beide Grenzwerte existieren: \(a_n=n\) und \(b_n=\frac1n\) geben \(a_nb_n=1\), obwohl \(a_n\) divergiert.
+Sie gelten nur, wenn beide Grenzwerte existieren: \(a_n=n\), \(b_n=\frac1n\) gibt \(a_nb_n\to1\), aber \(\lim a_n\) gibt es nicht.
 
 Q: Welche Standardgrenzwerte von Folgen sollte man kennen?
 A: - \(\frac{1}{n^k}\to0\) für \(k\gt0\)
@@ -905,7 +905,7 @@ Stets \(U\le O\); beim Verfeinern kann U nur wachsen und O nur fallen.
 
 Q: Wann ist f Riemann-integrierbar?
 A: Eine beschränkte Funktion f auf \([a,b]\) ist integrierbar, wenn das Supremum der Untersummen gleich dem Infimum der Obersummen ist; dieser Wert ist \(\int_a^b f(x)\,\mathrm dx\).
-Stetige und monotone Funktionen auf \([a,b]\) sind integrierbar.
+Jede stetige und jede monotone Funktion auf \([a,b]\) ist integrierbar.
 
 Q: Welche Rechenregeln gelten für bestimmte Integrale?
 A: - linear: \(\int_a^b(\alpha f+\beta g)\,\mathrm dx=\alpha\int_a^b f\,\mathrm dx+\beta\int_a^b g\,\mathrm dx\)
