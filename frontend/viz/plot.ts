@@ -136,7 +136,8 @@ export function heatmapWithContours(
   f: (x: number, y: number) => number,
   options: HeatmapOptions = {},
 ): number {
-  const { cell = 4, levels = 10 } = options;
+  const { levels = 10 } = options;
+  const cell = Math.max(1, options.cell ?? 4); // a cell below one pixel would only cost time
   const cols = Math.ceil(plane.w / cell);
   const rows = Math.ceil(plane.h / cell);
   if (cols <= 0 || rows <= 0) return 0;
