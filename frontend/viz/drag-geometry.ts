@@ -26,10 +26,17 @@ export function nearestIndex(
   return best;
 }
 
+/** Decimal places of a step as written (0.25 → 2, 1e-3 → 3), so snapped values can drop binary noise. */
+function decimalsOf(step: number): number {
+  const [mantissa, exp = '0'] = Math.abs(step).toExponential().split('e');
+  const fraction = mantissa.split('.')[1]?.length ?? 0;
+  return Math.min(20, Math.max(0, fraction - Number(exp)));
+}
+
 /** v rounded to the nearest multiple of step; unchanged for a step of 0 (or none). */
 export function snapValue(v: number, step: number | undefined): number {
   if (!step || !Number.isFinite(step)) return v;
   const snapped = Math.round(v / step) * step;
-  // strip binary noise such as 0.30000000000000004 so readouts and equality tests stay clean
-  return Number(snapped.toPrecision(12));
+  // 3 × 0.1 is 0.30000000000000004 in binary; the step's own decimals give the clean 0.3
+  return Number(snapped.toFixed(decimalsOf(step)));
 }

@@ -1,0 +1,110 @@
+// Mounts a widget in happy-dom as the chapter page does (inside `.viz`), with what happy-dom
+// lacks for drawing: a 2D context that records nothing but the texts and a laid-out canvas
+// size. The widget's views are then sized once, so the first render (and the readout) happens
+// as it would when the resize observer reports in a browser.
+import { flushSync, mount, unmount, type Component } from 'svelte';
+import { vi } from 'vitest';
+import type { CanvasView } from '../canvas-view';
+import { themeRegistry } from '../theme-registry';
+
+export const CANVAS_W = 600;
+export const CANVAS_H = 450;
+
+/** A 2D context stand-in: every method is a no-op except `fillText`, which records its text. */
+function recordingContext(texts: string[]): CanvasRenderingContext2D {
+  return new Proxy({} as Record<string | symbol, unknown>, {
+    get: (target, key) =>
+      key === 'fillText'
+        ? (text: string) => void texts.push(text)
+        : key === 'measureText'
+          ? (text: string) => ({ width: 7 * text.length })
+          : key in target
+            ? target[key]
+            : () => {},
+    set: (target, key, value) => ((target[key] = value), true),
+  }) as unknown as CanvasRenderingContext2D;
+}
+
+export interface MountedWidget {
+  root: HTMLElement;
+  /** The widget's own views, in the order they were created. */
+  views: CanvasView[];
+  /** Texts drawn on the canvases since the last `clearTexts`. */
+  texts: string[];
+  clearTexts(): void;
+  q<E extends Element = HTMLElement>(selector: string): E;
+  /** The readout's HTML (the first `.readout` that is not a slider value, unless told). */
+  readout(selector?: string): string;
+  click(selector: string | Element): void;
+  /** Sets a range input or checkbox and fires the event the widget listens to. */
+  setInput(selector: string, value: number | boolean): void;
+  /** Drags the handle at world point `from` to world point `to` on the first view. */
+  drag(from: readonly [number, number], to: readonly [number, number], view?: number): void;
+  unmount(): void;
+}
+
+export function mountWidget(widget: Component): MountedWidget {
+  const texts: string[] = [];
+  vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
+    () => recordingContext(texts) as unknown as RenderingContext,
+  );
+  vi.spyOn(HTMLCanvasElement.prototype, 'getBoundingClientRect').mockImplementation(
+    () => ({ x: 0, y: 0, left: 0, top: 0, width: CANVAS_W, height: CANVAS_H, right: CANVAS_W, bottom: CANVAS_H }) as DOMRect,
+  );
+  const before = new Set(themeRegistry);
+  const target = document.createElement('div');
+  target.className = 'viz';
+  document.body.append(target);
+  const component = mount(widget, { target });
+  flushSync();
+  const views = [...themeRegistry].filter((v) => !before.has(v)) as CanvasView[];
+  for (const view of views) view.resize();
+
+  const root = target.querySelector<HTMLElement>('div.widget');
+  if (!root) throw new Error('the widget has no div.widget root');
+  const q = <E extends Element = HTMLElement>(selector: string): E => {
+    const el = root.querySelector<E>(selector);
+    if (!el) throw new Error(`no ${selector} in the widget`);
+    return el;
+  };
+  const pointer = (type: string, view: CanvasView, p: readonly [number, number]) => {
+    const plane = view as unknown as { X(x: number): number; Y(y: number): number };
+    view.c.dispatchEvent(
+      new PointerEvent(type, { clientX: plane.X(p[0]), clientY: plane.Y(p[1]), pointerId: 1, bubbles: true, cancelable: true }),
+    );
+  };
+  return {
+    root,
+    views,
+    texts,
+    clearTexts: () => void texts.splice(0),
+    q,
+    readout: (selector = 'div.readout') => q(selector).innerHTML,
+    click(selector) {
+      const el = typeof selector === 'string' ? q(selector) : selector;
+      (el as HTMLElement).click();
+      flushSync();
+    },
+    setInput(selector, value) {
+      const input = q<HTMLInputElement>(selector);
+      if (typeof value === 'boolean') {
+        input.checked = value;
+        input.dispatchEvent(new Event('change', { bubbles: true }));
+      } else input.value = String(value);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      flushSync();
+    },
+    drag(from, to, index = 0) {
+      const view = views[index];
+      pointer('pointerdown', view, from);
+      pointer('pointermove', view, to);
+      pointer('pointerup', view, to);
+    },
+    unmount() {
+      unmount(component);
+      flushSync();
+      target.remove();
+      vi.restoreAllMocks();
+    },
+  };
+}
