@@ -5,6 +5,7 @@ import { Chart } from './chart';
 import { NumberLine } from './number-line';
 import { Plane2D } from './plane2d';
 import { Space3D } from './space3d';
+import { recordingContext, type DrawnText } from './test-views';
 
 function sized<V extends { w: number; h: number; layout(): void }>(view: V, w: number, h: number): V {
   view.w = w;
@@ -103,25 +104,12 @@ test('Chart: independent scales, an empty y range widens, a zero x range stays f
   expect(Number.isFinite(ch.X(4)) && Number.isFinite(ch.wx(100))).toBe(true);
 });
 
-/** A stand-in 2D context that records the texts drawn and ignores everything else. */
-function recordingContext(texts: { text: string; x: number; y: number }[]): CanvasRenderingContext2D {
-  return new Proxy({} as Record<string | symbol, unknown>, {
-    get: (target, key) =>
-      key === 'fillText'
-        ? (text: string, x: number, y: number) => texts.push({ text, x, y })
-        : key in target
-          ? target[key]
-          : () => {},
-    set: (target, key, value) => ((target[key] = value), true),
-  }) as unknown as CanvasRenderingContext2D;
-}
-
 describe('axis labels', () => {
   test.each([
     [12, 600, ['\u22126', '\u22125', '\u22124', '\u22123', '\u22122', '\u22121', '1', '2', '3', '4', '5', '6']],
     [30, 300, ['\u221212', '\u22128', '\u22124', '4', '8', '12']],
   ])('span %d on %d px: x labels %j, never 0', (span, width, want) => {
-    const texts: { text: string; x: number; y: number }[] = [];
+    const texts: DrawnText[] = [];
     const p = new Plane2D(canvas(), { span, draw: (v) => v.grid() });
     p.ctx = recordingContext(texts);
     sized(p, width, 450).render();
@@ -131,7 +119,7 @@ describe('axis labels', () => {
   });
 
   test('a chart with a zero or non-finite x range still draws a bounded set of labels', () => {
-    const texts: { text: string; x: number; y: number }[] = [];
+    const texts: DrawnText[] = [];
     const ch = new Chart(canvas(), (v) => v.axes());
     ch.ctx = recordingContext(texts);
     sized(ch, 400, 300);

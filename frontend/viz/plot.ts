@@ -120,7 +120,7 @@ function cellImage(plane: Plane2D, cols: number, rows: number): { canvas: HTMLCa
     const canvas = document.createElement('canvas');
     canvas.width = cols;
     canvas.height = rows;
-    entry = { canvas, image: new ImageData(cols, rows) };
+    entry = { canvas, image: plane.ctx.createImageData(cols, rows) };
     cellImages.set(plane, entry);
   }
   return entry;
