@@ -128,9 +128,9 @@ invoke_result fs_plugin::mkdir(const invoke_call& call) const {
     if (flag(args.options, "recursive")) {
         fs::create_directories(path.joined, failure);
     } else {
-        fs::create_directory(path.joined, failure);
-        if (!failure && !fs::is_directory(path.joined)) {
-            failure = std::make_error_code(std::errc::file_exists);
+        // Unlike std::filesystem, an existing folder is an error here, as the page expects.
+        if (::mkdir(path.joined.c_str(), 0777) != 0) {
+            failure = std::error_code(errno, std::generic_category());
         }
     }
     if (failure) {
