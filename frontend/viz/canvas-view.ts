@@ -30,6 +30,25 @@ export interface PolyOptions {
 
 const EMPTY_PALETTE = {} as Palette;
 
+/**
+ * Saves the context and begins a stroked path with round joins and caps; the caller adds the
+ * path and then calls `endStroke`.
+ */
+export function beginStroke(ctx: CanvasRenderingContext2D, color: string, width: number, dash?: Dash): void {
+  ctx.save();
+  ctx.strokeStyle = color;
+  ctx.lineWidth = width;
+  ctx.lineJoin = 'round';
+  ctx.lineCap = 'round';
+  if (dash) ctx.setLineDash(dash as number[]);
+  ctx.beginPath();
+}
+
+export function endStroke(ctx: CanvasRenderingContext2D): void {
+  ctx.stroke();
+  ctx.restore();
+}
+
 export class CanvasView {
   c: HTMLCanvasElement;
   ctx: CanvasRenderingContext2D;
@@ -86,16 +105,10 @@ export class CanvasView {
 
   linePx(x1: number, y1: number, x2: number, y2: number, color: string, width = 2, dash?: Dash): void {
     const ctx = this.ctx;
-    ctx.save();
-    ctx.strokeStyle = color;
-    ctx.lineWidth = width;
-    ctx.lineCap = 'round';
-    if (dash) ctx.setLineDash(dash as number[]);
-    ctx.beginPath();
+    beginStroke(ctx, color, width, dash);
     ctx.moveTo(x1, y1);
     ctx.lineTo(x2, y2);
-    ctx.stroke();
-    ctx.restore();
+    endStroke(ctx);
   }
 
   arrowPx(x1: number, y1: number, x2: number, y2: number, color: string, options: ArrowOptions = {}): void {
@@ -191,17 +204,10 @@ export class CanvasView {
   pathPx(points: readonly Pt[], color: string, width = 2, dash?: Dash): void {
     if (points.length < 2) return;
     const ctx = this.ctx;
-    ctx.save();
-    ctx.strokeStyle = color;
-    ctx.lineWidth = width;
-    ctx.lineJoin = 'round';
-    ctx.lineCap = 'round';
-    if (dash) ctx.setLineDash(dash as number[]);
-    ctx.beginPath();
+    beginStroke(ctx, color, width, dash);
     ctx.moveTo(points[0][0], points[0][1]);
     for (let i = 1; i < points.length; i++) ctx.lineTo(points[i][0], points[i][1]);
-    ctx.stroke();
-    ctx.restore();
+    endStroke(ctx);
   }
 
   handlePx(x: number, y: number, color: string): void {

@@ -1,5 +1,5 @@
 // A padded plot with independent linear x and y scales, and world-space drawing on it.
-import { CanvasView, type Dash, type Pt, type TextOptions } from './canvas-view';
+import { beginStroke, CanvasView, endStroke, type Dash, type Pt, type TextOptions } from './canvas-view';
 import { clamp, formatNumber } from './format';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
 import { multiplesIn, niceStep } from './ticks';
@@ -97,12 +97,7 @@ export class Chart extends CanvasView {
     if (!(b >= a)) return;
     const n = Math.max(2, Math.round(this.w));
     const ctx = this.ctx;
-    ctx.save();
-    ctx.strokeStyle = color;
-    ctx.lineWidth = width;
-    ctx.lineJoin = 'round';
-    if (dash) ctx.setLineDash(dash as number[]);
-    ctx.beginPath();
+    beginStroke(ctx, color, width, dash);
     let pen = false;
     for (let i = 0; i <= n; i++) {
       const x = a + ((b - a) * i) / n;
@@ -116,8 +111,7 @@ export class Chart extends CanvasView {
       else ctx.moveTo(this.X(x), py);
       pen = true;
     }
-    ctx.stroke();
-    ctx.restore();
+    endStroke(ctx);
   }
 
   /** A filled horizontal strip between two y values across the plot area. */

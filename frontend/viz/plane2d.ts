@@ -1,5 +1,5 @@
 // A square-scaled coordinate plane with draggable handles and world-coordinate drawing.
-import { CanvasView, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
+import { beginStroke, CanvasView, endStroke, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
 import { nearestIndex, snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
@@ -239,26 +239,17 @@ export class Plane2D extends CanvasView {
 
   arc(centre: Pt, a0: number, a1: number, radius: number, color: string, width = 2): void {
     const ctx = this.ctx;
-    ctx.save();
-    ctx.strokeStyle = color;
-    ctx.lineWidth = width;
-    ctx.beginPath();
+    beginStroke(ctx, color, width);
     // screen y points down, so mathematical angles are negated; a1 > a0 runs counter-clockwise
     ctx.arc(this.X(centre[0]), this.Y(centre[1]), radius, -a0, -a1, a1 > a0);
-    ctx.stroke();
-    ctx.restore();
+    endStroke(ctx);
   }
 
   circle(centre: Pt, r: number, color: string, width = 1.3, dash: readonly number[] = [4, 4]): void {
     const ctx = this.ctx;
-    ctx.save();
-    ctx.strokeStyle = color;
-    ctx.lineWidth = width;
-    ctx.setLineDash(dash as number[]);
-    ctx.beginPath();
+    beginStroke(ctx, color, width, dash);
     ctx.arc(this.X(centre[0]), this.Y(centre[1]), Math.abs(r) * this.s, 0, 2 * Math.PI);
-    ctx.stroke();
-    ctx.restore();
+    endStroke(ctx);
   }
 
   rightAngle(vertex: Pt, dir1: Pt, dir2: Pt, color: string): void {

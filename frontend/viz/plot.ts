@@ -1,7 +1,7 @@
 // Plot helpers on the views: sampled curves, filled areas, parametric curves, heat maps with
 // contour lines, vector fields and 3D wireframes. Sampling densities follow pixels, so the work
 // grows with the canvas, not with the function. Non-finite values are gaps, never errors.
-import type { Dash } from './canvas-view';
+import { beginStroke, endStroke, type Dash } from './canvas-view';
 import { colorChannels } from './color-channels';
 import { clamp } from './format';
 import type { Plane2D } from './plane2d';
@@ -32,12 +32,7 @@ export function plotCurve(plane: Plane2D, f: Fn, color: string, options: CurveOp
   const step = CURVE_STEP_PX / plane.s;
   if (!(b >= a) || !(step > 0) || !Number.isFinite(b - a)) return;
   const { ctx, h } = plane;
-  ctx.save();
-  ctx.strokeStyle = color;
-  ctx.lineWidth = w;
-  ctx.lineJoin = 'round';
-  if (dash) ctx.setLineDash(dash as number[]);
-  ctx.beginPath();
+  beginStroke(ctx, color, w, dash);
   let prev: number | null = null;
   const samples = Math.floor((b - a) / step + 0.5);
   for (let k = 0; k <= samples; k++) {
@@ -52,8 +47,7 @@ export function plotCurve(plane: Plane2D, f: Fn, color: string, options: CurveOp
     else ctx.moveTo(plane.X(x), py);
     prev = py;
   }
-  ctx.stroke();
-  ctx.restore();
+  endStroke(ctx);
 }
 
 const zero: Fn = () => 0;
@@ -84,11 +78,7 @@ export function fillBetween(plane: Plane2D, f: Fn, a: number, b: number, fill: s
 
 export function plotParametric(plane: Plane2D, x: Fn, y: Fn, t0: number, t1: number, color: string, width = 2.5): void {
   const { ctx } = plane;
-  ctx.save();
-  ctx.strokeStyle = color;
-  ctx.lineWidth = width;
-  ctx.lineJoin = 'round';
-  ctx.beginPath();
+  beginStroke(ctx, color, width);
   let pen = false;
   for (let i = 0; i <= PARAMETRIC_SEGMENTS; i++) {
     const t = t0 + ((t1 - t0) * i) / PARAMETRIC_SEGMENTS;
@@ -102,8 +92,7 @@ export function plotParametric(plane: Plane2D, x: Fn, y: Fn, t0: number, t1: num
     else ctx.moveTo(plane.X(px), plane.Y(py));
     pen = true;
   }
-  ctx.stroke();
-  ctx.restore();
+  endStroke(ctx);
 }
 
 export interface HeatmapOptions {
@@ -247,11 +236,8 @@ export interface SurfaceMeshOptions {
 export function surfaceMesh(space: Space3D, f: (x: number, y: number) => number, options: SurfaceMeshOptions = {}): void {
   const { R = 3, n = 24, color = '', zMax = 4, w = 1 } = options;
   const { ctx } = space;
-  ctx.save();
-  ctx.strokeStyle = color || space.C.ink;
-  ctx.lineWidth = w;
+  beginStroke(ctx, color || space.C.ink, w);
   ctx.globalAlpha = 0.7;
-  ctx.beginPath();
   const samples = 3 * n;
   for (const family of [0, 1]) {
     for (let i = 0; i <= n; i++) {
@@ -272,6 +258,5 @@ export function surfaceMesh(space: Space3D, f: (x: number, y: number) => number,
       }
     }
   }
-  ctx.stroke();
-  ctx.restore();
+  endStroke(ctx);
 }
