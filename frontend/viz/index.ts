@@ -1,5 +1,5 @@
 // The engine's public names in one place: widgets import from '$lib/viz'.
-export { CanvasView, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
+export { beginStroke, CanvasView, endStroke, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
 export { Plane2D, type DragHandle, type GridOptions, type HandleOptions, type Plane2DOptions } from './plane2d';
 export { NumberLine, type NumberLineOptions } from './number-line';
 export { Space3D, type Pt3, type Space3DOptions } from './space3d';
@@ -63,3 +63,5 @@ export {
 export { cosineEase, every, frameLoop, playOnce, type FrameLoop, type Stop } from './animation';
 export { widgetSetup, type WidgetKit, type WidgetSetup } from './widget-kit';
 export { nearestIndex, snapValue, HIT_RADIUS } from './drag-geometry';
+export { capturePointer, pointerPos, releasePointer } from './pointer';
+export { colorChannels, type Rgba } from './color-channels';

@@ -1,0 +1,72 @@
+// An interval from two ends, each finite or infinite, open or closed, and whether x lies in it.
+import { formatNumber as f } from '$lib/viz';
+import { pill } from '../pill';
+
+export interface IntervalInput {
+  /** The field values; an infinite end ignores its field. */
+  a: number;
+  b: number;
+  aInfinite: boolean;
+  bInfinite: boolean;
+  /** The bracket choices: "[" and "]" are closed. */
+  leftClosed: boolean;
+  rightClosed: boolean;
+}
+
+export interface Interval {
+  lower: number;
+  upper: number;
+  /** Whether each end belongs to the interval (never for an infinite end). */
+  leftIn: boolean;
+  rightIn: boolean;
+  empty: boolean;
+}
+
+export function intervalOf(input: IntervalInput): Interval {
+  const lower = input.aInfinite ? -Infinity : input.a;
+  const upper = input.bInfinite ? Infinity : input.b;
+  const leftIn = input.leftClosed && !input.aInfinite;
+  const rightIn = input.rightClosed && !input.bInfinite;
+  const empty = lower > upper || (lower === upper && !(leftIn && rightIn));
+  return { lower, upper, leftIn, rightIn, empty };
+}
+
+export function contains(iv: Interval, t: number): boolean {
+  if (iv.empty) return false;
+  const aboveLower = t > iv.lower || (t === iv.lower && iv.leftIn);
+  const belowUpper = t < iv.upper || (t === iv.upper && iv.rightIn);
+  return aboveLower && belowUpper;
+}
+
+/** "[−2, 3)", with "; " between the ends when a field holds a non-integer ("[−2,5; 3)"). */
+export function intervalText(input: IntervalInput): string {
+  const open = input.aInfinite ? '(' : input.leftClosed ? '[' : '(';
+  const close = input.bInfinite ? ')' : input.rightClosed ? ']' : ')';
+  const sep = Number.isInteger(input.a) && Number.isInteger(input.b) ? ', ' : '; ';
+  const lower = input.aInfinite ? '−∞' : f(input.a);
+  const upper = input.bInfinite ? '∞' : f(input.b);
+  return `${open}${lower}${sep}${upper}${close}`;
+}
+
+/** The condition on x as HTML: "−2 ≤ x &lt; 3", "x beliebig" when both ends are infinite. */
+export function conditionHtml(input: IntervalInput): string {
+  if (input.aInfinite && input.bInfinite) return 'x beliebig';
+  const lower = input.aInfinite ? '' : `${f(input.a)} ${input.leftClosed ? '≤' : '&lt;'} `;
+  const upper = input.bInfinite ? '' : ` ${input.rightClosed ? '≤' : '&lt;'} ${f(input.b)}`;
+  return `${lower}x${upper}`;
+}
+
+export function intervalleReadout(input: IntervalInput, t: number): string {
+  const iv = intervalOf(input);
+  const text = intervalText(input);
+  const inside = contains(iv, t);
+  const empty = iv.empty
+    ? `<p>${pill('warn', 'leeres Intervall: kein x erfüllt beide Bedingungen')}</p>`
+    : '';
+  const verdict = inside ? pill('ok', 'liegt drin') : pill('bad', 'liegt nicht drin');
+  return (
+    `<p class="big">${text} = { x ∈ ℝ : ${conditionHtml(input)} }</p>` +
+    empty +
+    `<p>x = ${f(t)} ${inside ? '∈' : '∉'} ${text} ${verdict}</p>`
+  );
+}
