@@ -12,7 +12,7 @@ export const kap3: Chapter = {
       sec: '3.1',
       title: 'Motivation: Polynominterpolation',
       nav: 'Interpolation',
-      explain: String.raw`<p>Durch drei Punkte mit verschiedenen Stellen \(t\) geht genau eine Parabel \(p(t)=x_0+x_1t+x_2t^2\). Ihre Koeffizienten findest du, indem du die Bedingungen \(p(t_i)=p_i\) aufschreibst. Für die Stellen \(t=0,1,2\) entsteht ein <b>lineares Gleichungssystem</b> mit den Unbekannten \(x_0,x_1,x_2\):</p>
+      explain: String.raw`<p>Durch drei Punkte mit verschiedenen Stellen \(t\) geht genau ein Polynom \(p(t)=x_0+x_1t+x_2t^2\) vom Grad höchstens 2, meist eine Parabel. Seine Koeffizienten findest du, indem du die Bedingungen \(p(t_i)=p_i\) aufschreibst. Für die Stellen \(t=0,1,2\) entsteht ein <b>lineares Gleichungssystem</b> mit den Unbekannten \(x_0,x_1,x_2\):</p>
 <p>\(x_0=p_0\), \(x_0+x_1+x_2=p_1\), \(x_0+2x_1+4x_2=p_2\), in Matrixform \(\begin{pmatrix}1&0&0\\1&1&1\\1&2&4\end{pmatrix}\begin{pmatrix}x_0\\x_1\\x_2\end{pmatrix}=\begin{pmatrix}p_0\\p_1\\p_2\end{pmatrix}\). Beispiel: Die Punkte \((0;\,2)\), \((1;\,1)\), \((2;\,4)\) geben \(x_0=2\), dann \(x_1+x_2=-1\) und \(2x_1+4x_2=2\), also \(x_2=2\), \(x_1=-3\) und \(p(t)=2t^2-3t+2\).</p>
 <p>Das ist das Grundmuster des ganzen Kapitels: Eine Frage wie „welche Koeffizienten?“ wird zu \(A\mathbf{x}=\mathbf{b}\). Allgemein geht durch \(n+1\) Punkte mit verschiedenen Stellen genau ein Polynom vom Grad höchstens \(n\).</p>
 <h4>Probier's aus</h4>
