@@ -84,7 +84,7 @@ export const kap5: Chapter = {
       title: 'Stetigkeit und Zwischenwertsatz',
       nav: 'Stetigkeit',
       explain: String.raw`<p>\(f\) heißt <b>stetig</b> in \(x_0\), wenn \(f(x_0)\) definiert ist und \(\lim_{x\to x_0}f(x)=f(x_0)\) gilt. Polynome, \(\sin\), \(\cos\) und \(\exp\) sind überall stetig; Summen, Produkte, Quotienten (Nenner \(\ne 0\)) und Verkettungen stetiger Funktionen sind wieder stetig.</p>
-<p>Zwischenwertsatz (Bolzano): Ist \(f\) auf \([a,b]\) stetig und gilt \(f(a)\cdot f(b)\lt 0\), dann hat \(f\) in \((a,b)\) mindestens eine Nullstelle. Anschaulich: Ein stetiger Graph kommt nicht vom Negativen ins Positive, ohne die x-Achse zu kreuzen.</p>
+<p>Zwischenwertsatz: Eine auf \([a,b]\) stetige Funktion nimmt jeden Wert zwischen \(f(a)\) und \(f(b)\) an. Sonderfall (Bolzano): Gilt zusätzlich \(f(a)\cdot f(b)\lt 0\), dann hat \(f\) in \((a,b)\) mindestens eine Nullstelle. Anschaulich: Ein stetiger Graph kommt nicht vom Negativen ins Positive, ohne die x-Achse zu kreuzen.</p>
 <p>Die Bisektion macht daraus ein Verfahren: Berechne die Mitte \(m=\frac{a+b}{2}\) und behalte die Hälfte, an deren Enden \(f\) das Vorzeichen wechselt. Für \(f(x)=x^2-2\) auf \([1;2]\) ist \(f(1{,}5)=0{,}25\gt 0\), also liegt \(\sqrt{2}\) in \([1;1{,}5]\). Nach \(n\) Schritten ist das Intervall nur noch \(\frac{b-a}{2^n}\) breit.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
