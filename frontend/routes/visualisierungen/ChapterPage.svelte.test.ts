@@ -13,6 +13,7 @@ vi.mock('$lib/viz/widget-registry', () => ({
 vi.mock('$lib/viz/typeset', () => ({ typeset: () => Promise.resolve(), typesetOne: () => {} }));
 
 const { default: ChapterPage } = await import('./ChapterPage.svelte');
+const { learningData } = await import('$lib/shell/learning-data.svelte');
 
 let app: ReturnType<typeof mount> | undefined;
 
@@ -29,6 +30,8 @@ const button = (root: Element, text: string) =>
   [...root.querySelectorAll('button')].find((b) => b.textContent?.includes(text))!;
 
 afterEach(() => {
+  learningData.exercises = {};
+  learningData.notes = {};
   if (app) unmount(app);
   app = undefined;
   resetWidgetLifecycle();
@@ -79,5 +82,42 @@ describe('ChapterPage', () => {
     expect([...pager().children].map((c) => c.textContent)).toEqual([
       '← Kapitel 7 · Integralrechnung',
     ]);
+  });
+
+  it('shows the note dot and the finished fraction as soon as the learning data change', () => {
+    render(0);
+    const noteButton = () => button(article('mengen'), 'Notiz');
+    const fraction = () => button(article('mengen'), 'Übungen').querySelector('.frac')!;
+    expect(noteButton().querySelector('.dot')).toBeNull();
+    expect(fraction().textContent).toBe('0/2');
+    const updated = new Date().toISOString();
+    learningData.notes['topic:mengen'] = { text: 'Venn zeichnen', updated };
+    learningData.exercises['et:1.1a'] = { status: 'erledigt', updated };
+    learningData.exercises['et:1.1b'] = { status: 'erledigt', updated };
+    flushSync();
+    expect(noteButton().querySelector('.dot')!.getAttribute('aria-label')).toBe('vorhanden');
+    expect([fraction().textContent, fraction().classList.contains('all')]).toEqual(['2/2', true]);
+    delete learningData.notes['topic:mengen'];
+    flushSync();
+    expect(noteButton().querySelector('.dot')).toBeNull();
+  });
+
+  it('puts book groups under a closed section when the id also has sheet tasks', () => {
+    render(1);
+    button(article('komplex'), 'Übungen').click();
+    button(document.getElementById('kap2')!, 'Übungen').click();
+    flushSync();
+    const komplex = article('komplex').querySelector('.ex-extra')!;
+    expect(komplex.querySelector('h4.ex-h')!.textContent).toBe(
+      'Übungsblatt mit Lösungen 8 Aufgaben',
+    );
+    expect(komplex.querySelector('details.books:not([open]) summary')!.textContent).toBe(
+      'Weitere Aufgaben aus Büchern (Literaturliste)',
+    );
+    const chapterPanel = document.querySelector('section.chapter > .ex-extra')!;
+    expect(chapterPanel.querySelector('h4.ex-h')!.textContent).toBe(
+      'Aufgaben aus Büchern Literaturliste',
+    );
+    expect(chapterPanel.querySelector('details')).toBeNull();
   });
 });
