@@ -34,7 +34,7 @@ export const kap6: Chapter = {
       sec: '6.1',
       title: 'Ableitungsfunktion und Ableitungsregeln',
       nav: 'Regeln',
-      explain: String.raw`<p>Ordnest du jeder Stelle \(x\) die Tangentensteigung \(f'(x)\) zu, entsteht die Ableitungsfunktion \(f'\). Wo \(f\) steigt, ist \(f'\gt 0\), wo \(f\) fällt, ist \(f'\lt 0\), und jede waagerechte Tangente ist eine Nullstelle von \(f'\).</p>
+      explain: String.raw`<p>Ordnest du jeder Stelle \(x\) die Tangentensteigung \(f'(x)\) zu, entsteht die Ableitungsfunktion \(f'\). Wo \(f'\gt 0\) ist, steigt \(f\), wo \(f'\lt 0\) ist, fällt \(f\), und jede waagerechte Tangente ist eine Nullstelle von \(f'\).</p>
 <p>Du musst nicht jedes Mal den Grenzwert bilden. Es genügen wenige Grundableitungen, \((x^n)'=n\,x^{n-1}\), \((\sin x)'=\cos x\), \((e^x)'=e^x\), \((\ln x)'=\frac{1}{x}\), und die Regeln für Summe, Faktor, Produkt, Quotient und Verkettung. Beispiele: Produktregel \((x^2\sin x)'=2x\sin x+x^2\cos x\), Kettenregel \(\left(e^{-x^2}\right)'=-2x\,e^{-x^2}\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -96,7 +96,7 @@ export const kap6: Chapter = {
       sec: '6.2',
       title: 'Regel von de l’Hospital',
       nav: 'l’Hospital',
-      explain: String.raw`<p>Führt \(\lim_{x\to a}\frac{f(x)}{g(x)}\) auf einen unbestimmten Ausdruck \(\frac{0}{0}\) oder \(\frac{\infty}{\infty}\), so gilt \(\lim_{x\to a}\frac{f(x)}{g(x)}=\lim_{x\to a}\frac{f'(x)}{g'(x)}\), falls der rechte Grenzwert existiert. Zähler und Nenner werden <b>getrennt</b> abgeleitet, nicht mit der Quotientenregel.</p>
+      explain: String.raw`<p>Führt \(\lim_{x\to a}\frac{f(x)}{g(x)}\) auf einen unbestimmten Ausdruck \(\frac{0}{0}\) oder \(\frac{\infty}{\infty}\), so gilt \(\lim_{x\to a}\frac{f(x)}{g(x)}=\lim_{x\to a}\frac{f'(x)}{g'(x)}\), falls der Grenzwert der Ableitungen existiert. Zähler und Nenner werden <b>getrennt</b> abgeleitet, nicht mit der Quotientenregel.</p>
 <p>Beispiel: \(\lim_{x\to 0}\frac{e^x-1}{x}\) ist vom Typ \(\frac{0}{0}\), Ableiten gibt \(\frac{e^x}{1}\to 1\). Steht nach dem Ableiten wieder \(\frac{0}{0}\) da, wendest du die Regel noch einmal an: \(\lim_{x\to 0}\frac{1-\cos x}{x^2}=\lim_{x\to 0}\frac{\sin x}{2x}=\lim_{x\to 0}\frac{\cos x}{2}=\frac{1}{2}\).</p>
 <p>Andere Typen wie \(0\cdot\infty\) oder \(\infty-\infty\) formst du erst in einen Bruch um, etwa \(x\ln x=\frac{\ln x}{1/x}\).</p>
 <h4>Probier's aus</h4>
@@ -106,7 +106,7 @@ export const kap6: Chapter = {
   <li>„(x² − 4)/(x − 2), x → 2“ geht auch ohne l’Hospital: Kürzen gibt \(x+2\to 4\), genau wie \(\frac{2x}{1}\).</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>Typ \(\frac{0}{0}\) oder \(\frac{\infty}{\infty}\): \(\lim\frac{f}{g}=\lim\frac{f'}{g'}\), wenn der rechte Grenzwert existiert</p>
+  <p>Typ \(\frac{0}{0}\) oder \(\frac{\infty}{\infty}\): \(\lim\frac{f}{g}=\lim\frac{f'}{g'}\), wenn \(\lim\frac{f'}{g'}\) existiert</p>
   <p>Zähler und Nenner einzeln ableiten &nbsp;·&nbsp; vorher immer den Typ prüfen</p>
   <p>\(0\cdot\infty\) und \(\infty-\infty\) erst in einen Bruch umformen</p>
 </div>`,
