@@ -17,7 +17,8 @@ const config = {
     },
     paths: { relative: true },
     prerender: { handleHttpError: 'fail', handleMissingId: 'fail' },
-    version: { pollInterval: 0 },
+    // The router checks _app/version.json hourly for a newer build.
+    version: { pollInterval: 3_600_000 },
   },
 };
 
