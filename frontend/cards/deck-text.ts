@@ -14,7 +14,7 @@ A: - \(A\cap B=\{x\mid x\in A\text{ und }x\in B\}\) (Schnittmenge)
 - \(A\setminus B=\{x\mid x\in A\text{ und }x\notin B\}\) (Differenz)
 
 Q: Wann gilt \(A\subseteq B\), und wie zeigt man \(A=B\)?
-A: \(A\subseteq B\) heißt: jedes Element von A liegt auch in B, also \(x\in A\Rightarrow x\in B\).
+A: \(A\subseteq B\) heißt: Jedes Element von A liegt auch in B, also \(x\in A\Rightarrow x\in B\).
 \(A=B\) zeigt man über beide Inklusionen: \(A\subseteq B\) <b>und</b> \(B\subseteq A\).
 
 Q: Was ist das kartesische Produkt \(A\times B\)?
@@ -46,7 +46,7 @@ Q: Was bedeuten die Intervalle \([a,b]\), \((a,b)\) und \([a,b)\)?
 A: - \([a,b]=\{x\in\mathbb R\mid a\le x\le b\}\): abgeschlossen
 - \((a,b)=\{x\in\mathbb R\mid a\lt x\lt b\}\): offen
 - \([a,b)=\{x\in\mathbb R\mid a\le x\lt b\}\): halboffen
-Eine runde Klammer heißt: der Randpunkt gehört nicht dazu.
+Eine runde Klammer heißt: Der Randpunkt gehört nicht dazu.
 
 Q: Wie schreibt man unbeschränkte Intervalle?
 A: \([a,\infty)=\{x\in\mathbb R\mid x\ge a\}\), \((-\infty,b)=\{x\in\mathbb R\mid x\lt b\}\), \(\mathbb R=(-\infty,\infty)\).
@@ -103,7 +103,7 @@ In \(\mathbb Q\) gilt das nicht: \(\{x\in\mathbb Q\mid x^2\lt2\}\) hat in \(\mat
 
 Q: Was sind Supremum und Infimum von \(M=\{\frac1n\mid n\in\mathbb N\}\)?
 A: \(\sup M=\max M=1\) (für \(n=1\)).
-\(\inf M=0\), denn alle \(\frac1n\gt0\) und \(\frac1n\) wird beliebig klein; wegen \(0\notin M\) hat M kein Minimum.
+\(\inf M=0\), denn 0 ist eine untere Schranke, und \(\frac1n\) wird beliebig klein; wegen \(0\notin M\) hat M kein Minimum.
 
 ## 1 | 1.3 Summen und Produkte | summen
 Q: Was bedeutet \(\sum_{k=1}^{n}a_k\)?
