@@ -130,7 +130,7 @@ Eine leere Summe ist 0, ein leeres Produkt 1; deshalb \(0!=1\).
 ## 2 | 2.1 Vektoren im Rⁿ | vektoren
 Q: Wie addiert man Vektoren im \(\mathbb R^n\), und wie multipliziert man sie mit einem Skalar?
 A: Komponentenweise: \(\mathbf x+\mathbf y=(x_1+y_1,\dots,x_n+y_n)^\top\) und \(\lambda\mathbf x=(\lambda x_1,\dots,\lambda x_n)^\top\).
-Geometrisch: Pfeile aneinanderhängen; \(\lambda\mathbf x\) streckt um den Faktor \(|\lambda|\), für \(\lambda\lt0\) mit Umkehr der Richtung.
+Geometrisch: Pfeile aneinanderhängen; die Multiplikation mit \(\lambda\) streckt um den Faktor \(|\lambda|\), für \(\lambda\lt0\) mit Umkehr der Richtung.
 
 Q: Welcher Vektor zeigt vom Punkt P zum Punkt Q?
 A: Mit den Ortsvektoren \(\mathbf p\) und \(\mathbf q\): \(\mathbf q-\mathbf p\) („Spitze minus Fuß“).
@@ -197,7 +197,7 @@ Darum liegt \(\frac{\mathbf x\cdot\mathbf y}{\|\mathbf x\|\,\|\mathbf y\|}\) in 
 ## 2 | 2.3 Lineare Unabhängigkeit | span
 Q: Wann heißen \(\mathbf v_1,\dots,\mathbf v_k\) linear unabhängig?
 A: Wenn \(\lambda_1\mathbf v_1+\dots+\lambda_k\mathbf v_k=\mathbf 0\) <b>nur</b> für \(\lambda_1=\dots=\lambda_k=0\) gilt.
-Sonst heißen sie linear abhängig: dann ist mindestens einer der Vektoren eine Linearkombination der anderen.
+Sonst heißen sie linear abhängig: Dann ist mindestens einer der Vektoren eine Linearkombination der anderen.
 
 Q: Wie prüft man lineare Unabhängigkeit in der Praxis?
 A: - Vektoren als Spalten einer Matrix A schreiben: unabhängig \(\Leftrightarrow\operatorname{Rang}(A)=k\)
@@ -214,7 +214,7 @@ A: Die Menge aller Linearkombinationen \(\lambda_1\mathbf v_1+\dots+\lambda_k\ma
 Sie ist der kleinste Unterraum, der alle \(\mathbf v_i\) enthält.
 
 Q: Was ist eine Basis, was die Dimension eines Vektorraums?
-A: Eine Basis von V ist ein linear unabhängiges Erzeugendensystem: jeder Vektor aus V ist auf genau eine Weise Linearkombination der Basisvektoren.
+A: Eine Basis von V ist ein linear unabhängiges Erzeugendensystem: Jeder Vektor aus V ist auf genau eine Weise Linearkombination der Basisvektoren.
 Alle Basen von V haben gleich viele Vektoren; diese Anzahl ist \(\dim V\), z. B. \(\dim\mathbb R^n=n\).
 
 Q: Was ist die Standardbasis des \(\mathbb R^3\), und was sind Koordinaten?
