@@ -384,7 +384,7 @@ A: - assoziativ \((AB)C=A(BC)\) und distributiv \(A(B+C)=AB+AC\)
 
 Q: Was bedeutet das Produkt \(AB\) für die zugehörigen Abbildungen?
 A: Die Hintereinanderausführung: erst B, dann A, denn \((AB)\mathbf x=A(B\mathbf x)\).
-Darum kommt es auf die Reihenfolge an: Erst drehen, dann strecken ist etwas anderes als umgekehrt.
+Darum kommt es auf die Reihenfolge an: Erst drehen, dann in x-Richtung strecken ist etwas anderes als umgekehrt.
 
 ## 3 | 3.2.1 Spezielle Matrizen | abbildung
 Q: Was sind Einheitsmatrix und Diagonalmatrix?
@@ -427,7 +427,7 @@ A: Die Maximalzahl linear unabhängiger Zeilen; sie ist gleich der Maximalzahl l
 Praktisch: Die Zahl der Nicht-Null-Zeilen nach dem Gauß-Verfahren. Stets gilt \(\operatorname{Rang}(A)\le\min(m,n)\).
 
 Q: Wann ist \(A\mathbf x=\mathbf b\) mit \(A\in\mathbb R^{m\times n}\) lösbar, und wie viele Lösungen gibt es?
-A: Lösbar genau dann, wenn \(\operatorname{Rang}(A)=\operatorname{Rang}(A\mid\mathbf b)\); sonst gibt es keine Lösung.
+A: Lösbar genau dann, wenn \(\operatorname{Rang}(A)=\operatorname{Rang}(A\mid\mathbf b)\); sonst gibt es keine Lösung. Im lösbaren Fall gilt:
 - \(\operatorname{Rang}(A)=n\): genau eine Lösung
 - \(\operatorname{Rang}(A)=r\lt n\): unendlich viele Lösungen mit \(n-r\) freien Parametern
 
@@ -492,7 +492,7 @@ Jede Zeilenvertauschung unterwegs kehrt das Vorzeichen um; das Addieren von Viel
 
 Q: Was bedeutet \(\det A=0\)?
 A: Die Spalten (und Zeilen) von A sind linear abhängig, der Rang ist kleiner als n, A ist nicht invertierbar.
-Geometrisch: Die Abbildung \(f(\mathbf x)=A\mathbf x\) drückt den Raum auf eine niedrigere Dimension; \(|\det A|\) ist allgemein der Faktor, um den sie Flächen bzw. Volumina ändert.
+Geometrisch: Die Abbildung \(f(\mathbf x)=A\mathbf x\) bildet den Raum auf einen Unterraum kleinerer Dimension ab; \(|\det A|\) ist allgemein der Faktor, um den sie Flächen bzw. Volumina ändert.
 
 Q: Was sagt die Cramersche Regel?
 A: Ist \(\det A\ne0\), so hat \(A\mathbf x=\mathbf b\) die Lösung \(x_i=\frac{\det A_i}{\det A}\), wobei \(A_i\) aus A entsteht, indem man die i-te Spalte durch \(\mathbf b\) ersetzt.
@@ -530,7 +530,7 @@ A: - alle Eigenwerte sind reell
 - es gibt eine Orthonormalbasis aus Eigenvektoren
 
 Q: Wann ist eine Matrix diagonalisierbar, und was bringt das?
-A: Wenn es n linear unabhängige Eigenvektoren gibt, z. B. wenn A n verschiedene Eigenwerte hat.
+A: Genau dann, wenn es n linear unabhängige Eigenvektoren gibt, z. B. wenn A n verschiedene Eigenwerte hat.
 Dann ist \(A=SDS^{-1}\) mit den Eigenvektoren als Spalten von S und den Eigenwerten auf der Diagonalen von D, und \(A^k=SD^kS^{-1}\).
 
 Q: Ist jede Matrix diagonalisierbar?
@@ -539,7 +539,7 @@ Die geometrische Vielfachheit (1) ist kleiner als die algebraische (2), es gibt 
 
 Q: Was bedeutet der Eigenwert 0, und welche Eigenwerte haben \(A^{-1}\) und \(A^k\)?
 A: 0 ist genau dann Eigenwert, wenn \(\det A=0\), also wenn A nicht invertierbar ist.
-Aus \(A\mathbf v=\lambda\mathbf v\) folgt \(A^k\mathbf v=\lambda^k\mathbf v\) und für invertierbares A \(A^{-1}\mathbf v=\frac1\lambda\mathbf v\), mit demselben Eigenvektor.
+Aus \(A\mathbf v=\lambda\mathbf v\) folgt \(A^k\mathbf v=\lambda^k\mathbf v\) und, falls A invertierbar ist, \(A^{-1}\mathbf v=\frac1\lambda\mathbf v\), mit demselben Eigenvektor.
 
 ## 3 | 3.7 Ausgleichsrechnung | ausgleich
 Q: Was minimiert die Ausgleichsgerade nach der Methode der kleinsten Quadrate?
