@@ -700,7 +700,7 @@ Q: Auf welchen Bereichen sind die Arkusfunktionen definiert, und wo ist die Fall
 A: - \(\arcsin:[-1,1]\to\left[-\frac\pi2,\frac\pi2\right]\)
 - \(\arccos:[-1,1]\to[0,\pi]\)
 - \(\arctan:\mathbb R\to\left(-\frac\pi2,\frac\pi2\right)\)
-Falle: \(\arcsin(\sin x)=x\) gilt nur für \(x\in\left[-\frac\pi2,\frac\pi2\right]\); so ist \(\arcsin(\sin\pi)=0\). Die Gleichung \(\sin x=a\) hat unendlich viele Lösungen.
+Falle: \(\arcsin(\sin x)=x\) gilt nur für \(x\in\left[-\frac\pi2,\frac\pi2\right]\); so ist \(\arcsin(\sin\pi)=0\). Die Gleichung \(\sin x=a\) hat für \(|a|\le1\) unendlich viele Lösungen.
 
 ## 4 | 4.7 Exponential- und Logarithmusfunktion | explog
 Q: Welche Eigenschaften hat die Exponentialfunktion \(e^x\)?
@@ -722,7 +722,7 @@ Q: Wie sind \(\sinh\), \(\cosh\) und \(\tanh\) definiert?
 A: \(\sinh x=\frac{e^x-e^{-x}}{2}\), \(\cosh x=\frac{e^x+e^{-x}}{2}\), \(\tanh x=\frac{\sinh x}{\cosh x}\).
 \(\sinh\) ist ungerade, \(\cosh\) gerade mit \(\cosh x\ge1\); der Graph von \(\cosh\) ist die Kettenlinie.
 
-Q: Welche Grundidentität gilt für \(\cosh\) und \(\sinh\), und wie leitet man sie ab?
+Q: Welche Grundidentität gilt für \(\cosh\) und \(\sinh\), und wie leitet man \(\sinh\) und \(\cosh\) ab?
 A: \(\cosh^2x-\sinh^2x=1\): ein <b>Minus</b>, anders als bei \(\sin^2+\cos^2=1\). Der Punkt \((\cosh t,\sinh t)\) liegt auf der Hyperbel \(x^2-y^2=1\).
 Ableitungen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\), ohne Minuszeichen.
 
