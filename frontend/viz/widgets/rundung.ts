@@ -4,12 +4,13 @@ import { formatNumber as f, formatSigned as fs } from '$lib/viz';
 /** The slider's steps of 0.05 leave binary noise such as −2.9999999999; this much is ignored. */
 export const ROUNDING_TOLERANCE = 1e-9;
 
+// `+ 0` turns the −0 of Math.ceil(−0.3) into 0, so no readout or label can show "−0".
 export function floorOf(x: number): number {
-  return Math.floor(x + ROUNDING_TOLERANCE);
+  return Math.floor(x + ROUNDING_TOLERANCE) + 0;
 }
 
 export function ceilOf(x: number): number {
-  return Math.ceil(x - ROUNDING_TOLERANCE);
+  return Math.ceil(x - ROUNDING_TOLERANCE) + 0;
 }
 
 export function signOf(x: number): -1 | 0 | 1 {
