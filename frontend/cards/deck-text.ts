@@ -748,7 +748,7 @@ A: - \(\frac{1}{n^k}\to0\) für \(k\gt0\)
 
 Q: Wie bestimmt man \(\lim_{n\to\infty}\frac{3n^2+n}{2n^2-5}\)?
 A: Zähler und Nenner durch die höchste Potenz \(n^2\) teilen: \(\frac{3+\frac1n}{2-\frac{5}{n^2}}\to\frac32\).
-Allgemein entscheiden bei Polynomen in n die höchsten Potenzen.
+Allgemein entscheiden bei Quotienten von Polynomen in n die höchsten Potenzen.
 
 Q: Was sagt das Einschließungskriterium?
 A: Gilt \(a_n\le b_n\le c_n\) ab einem Index und \(a_n\to a\), \(c_n\to a\), so folgt \(b_n\to a\).
@@ -792,7 +792,7 @@ A: - \(\lim_{x\to0}\frac{\sin x}{x}=1\) und \(\lim_{x\to0}\frac{e^x-1}{x}=1\)
 
 ## 5 | 5.4 Stetigkeit | stetigkeit
 Q: Wann ist f in \(x_0\) stetig?
-A: Wenn \(\lim_{x\to x_0}f(x)=f(x_0)\): der Grenzwert existiert und ist gleich dem Funktionswert.
+A: Wenn \(\lim_{x\to x_0}f(x)=f(x_0)\): Der Grenzwert existiert und ist gleich dem Funktionswert.
 Gleichwertig: Zu jedem \(\varepsilon\gt0\) gibt es ein \(\delta\gt0\) mit \(|f(x)-f(x_0)|\lt\varepsilon\) für alle x mit \(|x-x_0|\lt\delta\).
 
 Q: Welche Funktionen sind stetig, und wie sieht eine Unstetigkeit aus?
@@ -801,11 +801,11 @@ Beispiel einer Unstetigkeit: \(\lfloor x\rfloor\) springt an jeder ganzen Zahl.
 
 Q: Was sagt der Zwischenwertsatz?
 A: Ist f auf \([a,b]\) stetig, so nimmt f jeden Wert zwischen \(f(a)\) und \(f(b)\) an.
-Sonderfall: Aus \(f(a)\cdot f(b)\lt0\) folgt eine Nullstelle in \((a,b)\). Außerdem nimmt f auf \([a,b]\) ein Maximum und ein Minimum an.
+Sonderfall: Aus \(f(a)\cdot f(b)\lt0\) folgt eine Nullstelle in \((a,b)\). Außerdem nimmt f auf \([a,b]\) ein Maximum und ein Minimum an (Satz von Weierstraß).
 
 Q: Wie funktioniert das Bisektionsverfahren?
 A: Start mit \(f(a)\cdot f(b)\lt0\); berechne \(m=\frac{a+b}{2}\) und behalte die Hälfte, an deren Enden f verschiedene Vorzeichen hat.
-Nach n Schritten ist die Nullstelle auf \(\frac{b-a}{2^n}\) genau eingeschlossen; jeder Schritt halbiert den Fehler.
+Nach n Schritten liegt die Nullstelle in einem Intervall der Länge \(\frac{b-a}{2^n}\); jeder Schritt halbiert die Fehlerschranke.
 
 ## 6 | 6.1 Ableitung | ableitung
 Q: Wie ist die Ableitung \(f'(x_0)\) definiert, und was bedeutet sie?
