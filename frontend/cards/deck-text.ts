@@ -846,7 +846,7 @@ A: Auf einem Intervall gilt: \(f'\gt0\Rightarrow f\) streng monoton wachsend, \(
 Die Umkehrung der ersten Aussage gilt nicht: \(x^3\) wächst streng, hat aber \(f'(0)=0\).
 
 Q: Wie findet man Wendepunkte?
-A: \(f''\gt0\): linksgekrümmt (konvex), \(f''\lt0\): rechtsgekrümmt (konkav); ein Wendepunkt ist ein Wechsel der Krümmung.
+A: \(f''\gt0\): linksgekrümmt (konvex), \(f''\lt0\): rechtsgekrümmt (konkav); an einem Wendepunkt wechselt die Krümmung.
 Notwendig ist \(f''(x_0)=0\), hinreichend zusätzlich \(f'''(x_0)\ne0\). Beispiel: \(x^3-3x\) hat \(f''(x)=6x\), Wendepunkt bei 0.
 
 ## 6 | 6.2 Mittelwertsatz | mittelwertsatz
@@ -862,7 +862,7 @@ Folgerung: Aus \(|f'|\le L\) auf \((a,b)\) folgt \(|f(b)-f(a)|\le L\,|b-a|\).
 Q: Was sagt die Regel von de l'Hospital?
 A: Ist \(\lim f=\lim g=0\) (oder beide \(\pm\infty\)) und existiert \(\lim\frac{f'}{g'}\), so gilt \(\lim\frac fg=\lim\frac{f'}{g'}\).
 Beispiel: \(\lim_{x\to0}\frac{1-\cos x}{x^2}=\lim_{x\to0}\frac{\sin x}{2x}=\frac12\).
-Zähler und Nenner <b>einzeln</b> ableiten, nicht die Quotientenregel; und nur bei „\(\frac00\)“ oder „\(\frac\infty\infty\)“.
+Zähler und Nenner <b>einzeln</b> ableiten, nicht nach der Quotientenregel; und nur bei „\(\frac00\)“ oder „\(\frac\infty\infty\)“.
 
 Q: Wie behandelt man die Formen „\(0\cdot\infty\)“ und „\(0^0\)“?
 A: - \(0\cdot\infty\): in einen Bruch umschreiben, z. B. \(x\ln x=\frac{\ln x}{1/x}\); l'Hospital gibt \(\frac{1/x}{-1/x^2}=-x\to0\) für \(x\to0^+\)
@@ -893,7 +893,7 @@ A: \(x_{n+1}=x_n-\frac{f(x_n)}{f'(x_n)}\): \(x_{n+1}\) ist die Nullstelle der Ta
 Beispiel: \(f(x)=x^2-2\) gibt \(x_{n+1}=\frac12\left(x_n+\frac{2}{x_n}\right)\); ab \(x_0=1\): \(1{,}5\), \(1{,}41667\), … \(\to\sqrt2\).
 
 Q: Wie schnell konvergiert das Newton-Verfahren, und wann versagt es?
-A: Nahe einer einfachen Nullstelle (\(f'\ne0\) dort) konvergiert es quadratisch: die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
+A: Nahe einer einfachen Nullstelle (\(f'\ne0\) dort) konvergiert es quadratisch: Die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
 Es versagt bei \(f'(x_n)=0\) oder einem schlechten Startwert: \(x^3-2x+2\) springt ab \(x_0=0\) zwischen 0 und 1 hin und her.
 
 ## 7 | 7.1 Riemann-Integral | riemann
