@@ -901,7 +901,7 @@ Q: Was sind Unter- und Obersumme einer Zerlegung?
 A: Zur Zerlegung \(a=x_0\lt x_1\lt\dots\lt x_n=b\) mit \(\Delta x_k=x_k-x_{k-1}\):
 - Untersumme \(U=\sum_{k=1}^{n}m_k\,\Delta x_k\) mit \(m_k=\inf f\) auf \([x_{k-1},x_k]\)
 - Obersumme \(O=\sum_{k=1}^{n}M_k\,\Delta x_k\) mit \(M_k=\sup f\) auf \([x_{k-1},x_k]\)
-Stets \(U\le O\); beim Verfeinern kann U nur wachsen und O nur fallen.
+Stets \(U\le O\); beim Verfeinern wird U nicht kleiner und O nicht größer.
 
 Q: Wann ist f Riemann-integrierbar?
 A: Eine beschränkte Funktion f auf \([a,b]\) ist integrierbar, wenn das Supremum der Untersummen gleich dem Infimum der Obersummen ist; dieser Wert ist \(\int_a^b f(x)\,\mathrm dx\).
@@ -912,7 +912,7 @@ A: - linear: \(\int_a^b(\alpha f+\beta g)\,\mathrm dx=\alpha\int_a^b f\,\mathrm 
 - \(\int_a^b f\,\mathrm dx=\int_a^c f\,\mathrm dx+\int_c^b f\,\mathrm dx\) und \(\int_b^a f\,\mathrm dx=-\int_a^b f\,\mathrm dx\)
 - aus \(f\le g\) folgt \(\int_a^b f\,\mathrm dx\le\int_a^b g\,\mathrm dx\) (für \(a\lt b\)), und \(\left|\int_a^b f\,\mathrm dx\right|\le\int_a^b|f|\,\mathrm dx\)
 
-Q: Warum ist \(\int_0^{2\pi}\sin x\,\mathrm dx=0\), obwohl der Graph Fläche einschließt?
+Q: Warum ist \(\int_0^{2\pi}\sin x\,\mathrm dx=0\), obwohl der Graph mit der x-Achse Fläche einschließt?
 A: Das Integral zählt Flächen unter der x-Achse <b>negativ</b>: \(\int_0^{\pi}\sin x\,\mathrm dx=2\) und \(\int_\pi^{2\pi}\sin x\,\mathrm dx=-2\).
 Die geometrische Fläche ist \(\int_0^{2\pi}|\sin x|\,\mathrm dx=4\): an den Nullstellen aufteilen und Beträge addieren.
 
@@ -935,7 +935,7 @@ A: Mit \(u=g(x)\): \(\int f(g(x))\,g'(x)\,\mathrm dx=\int f(u)\,\mathrm du\); be
 Beispiel: \(\int_0^1 2x\,e^{x^2}\,\mathrm dx=\int_0^1e^u\,\mathrm du=e-1\).
 
 Q: Was ist die logarithmische Integration?
-A: \(\int\frac{f'(x)}{f(x)}\,\mathrm dx=\ln|f(x)|+C\), Zähler ist die Ableitung des Nenners.
+A: \(\int\frac{f'(x)}{f(x)}\,\mathrm dx=\ln|f(x)|+C\): Der Zähler ist die Ableitung des Nenners.
 Beispiele: \(\int\frac1x\,\mathrm dx=\ln|x|+C\) und \(\int\tan x\,\mathrm dx=-\ln|\cos x|+C\).
 
 Q: Wie integriert man eine rationale Funktion mit Partialbruchzerlegung?
