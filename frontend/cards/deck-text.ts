@@ -1032,7 +1032,7 @@ Man löst ein lineares Gleichungssystem statt J zu invertieren; nötig ist \(\de
 ## 8 | 8.5 Fehlerrechnung | fehlerrechnung
 Q: Wie berechnet man Mittelwert und Standardabweichung einer Messreihe?
 A: \(\bar x=\frac1n\sum_{i=1}^{n}x_i\) und \(s=\sqrt{\frac{1}{n-1}\sum_{i=1}^{n}(x_i-\bar x)^2}\).
-Die Standardabweichung des Mittelwerts ist \(\frac{s}{\sqrt n}\): mehr Messungen machen den Mittelwert genauer.
+Die Standardabweichung des Mittelwerts ist \(\frac{s}{\sqrt n}\): Mehr Messungen machen den Mittelwert genauer.
 
 Q: Wie pflanzen sich Messfehler in \(f(x,y)\) fort?
 A: - linear (Größtfehler): \(\Delta f\approx|f_x|\,\Delta x+|f_y|\,\Delta y\)
@@ -1041,7 +1041,7 @@ Beispiel: Fläche \(A=ab\) hat den Größtfehler \(\Delta A\approx|b|\,\Delta a+
 
 ## 8 | 8.6 Extremwerte | extrema2d
 Q: Was ist die notwendige Bedingung für ein lokales Extremum von \(f(x,y)\)?
-A: Ist f differenzierbar und hat im Inneren bei \(\mathbf x_0\) ein lokales Extremum, so gilt \(\nabla f(\mathbf x_0)=\mathbf 0\).
+A: Ist f differenzierbar und hat f in einem inneren Punkt \(\mathbf x_0\) des Definitionsbereichs ein lokales Extremum, so gilt \(\nabla f(\mathbf x_0)=\mathbf 0\).
 Punkte mit \(\nabla f=\mathbf 0\) heißen stationär; sie können auch Sattelpunkte sein.
 
 Q: Wie entscheidet die Hesse-Matrix über die Art eines stationären Punktes von \(f(x,y)\)?
@@ -1098,7 +1098,7 @@ Das Integral hängt nur von Anfangs- und Endpunkt ab, über jede geschlossene Ku
 
 Q: Wie prüft man, ob \(\mathbf F=(P,Q)\) ein Potential hat?
 A: Auf einem einfach zusammenhängenden Gebiet genau dann, wenn \(P_y=Q_x\) (im Raum: \(\operatorname{rot}\mathbf F=\mathbf 0\)). Beispiel: \(\mathbf F=(2xy,\,x^2)\) hat \(P_y=2x=Q_x\) und \(\Phi=x^2y\).
-Falle: \(\mathbf F=\frac{1}{x^2+y^2}(-y,\,x)\) erfüllt \(P_y=Q_x\) außerhalb von 0, hat aber um den Einheitskreis das Integral \(2\pi\): das Gebiet hat ein Loch.
+Falle: \(\mathbf F=\frac{1}{x^2+y^2}(-y,\,x)\) erfüllt \(P_y=Q_x\) außerhalb von 0, hat aber längs des Einheitskreises (gegen den Uhrzeigersinn) das Integral \(2\pi\): Das Gebiet hat ein Loch.
 
 ## 8 | 8.8.6 Green und Gauß in der Ebene | greengauss
 Q: Was sagt der Satz von Green?
