@@ -1,6 +1,6 @@
 // Gram–Schmidt for two plane vectors, step by step, with the readout of each step.
-import { clamp, formatNumber as f, vecOps, vectorHtml as vec } from '$lib/viz';
-import type { Vec2 } from './vektoren';
+import { clamp, formatNumber as f, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pair } from './pair';
 
 export const EPS = 1e-9;
 export const LAST_STEP = 4;
@@ -9,31 +9,31 @@ export const LAST_STEP = 4;
 export type PairState = 'nullvektor' | 'abhaengig' | 'senkrecht' | 'schief';
 
 export interface GramSchmidtFacts {
-  y1: number[];
+  y1: Vec2;
   /** ⟨y₁,y₁⟩ */
   c: number;
   /** ⟨x₂,y₁⟩ */
   dot21: number;
   /** the projection of x₂ onto y₁ */
-  p: number[];
-  y2: number[];
-  e1: number[];
-  e2: number[];
+  p: Vec2;
+  y2: Vec2;
+  e1: Vec2;
+  e2: Vec2;
   /** angle between x₁ and x₂ in degrees */
   gamma: number;
   state: PairState;
 }
 
 export function gramSchmidt(x1: Vec2, x2: Vec2): GramSchmidtFacts {
-  const y1 = [...x1];
+  const y1 = x1;
   const c = vecOps.dot(y1, y1);
   const dot21 = vecOps.dot(x2, y1);
   const k = c > EPS ? dot21 / c : 0;
-  const p = vecOps.mul(y1, k);
-  const y2 = vecOps.sub(x2, p);
+  const p = pair(vecOps.mul(y1, k));
+  const y2 = pair(vecOps.sub(x2, p));
   const n2 = vecOps.norm(y2);
-  const e1 = vecOps.mul(y1, 1 / (c > 0 ? Math.sqrt(c) : 1));
-  const e2 = vecOps.mul(y2, 1 / (n2 > 0 ? n2 : 1));
+  const e1 = pair(vecOps.mul(y1, 1 / (c > 0 ? Math.sqrt(c) : 1)));
+  const e2 = pair(vecOps.mul(y2, 1 / (n2 > 0 ? n2 : 1)));
   const norms = vecOps.norm(x1) * vecOps.norm(x2) || 1;
   const gamma = (Math.acos(clamp(vecOps.dot(x1, x2) / norms, -1, 1)) * 180) / Math.PI;
   const state: PairState =

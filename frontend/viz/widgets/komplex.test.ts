@@ -1,8 +1,8 @@
 import { describe, expect, test } from 'vitest';
-import { angleText, cx, cxText, infoParagraph, komplexReadout, powers, roots } from './komplex';
+import { angleText, cx, cxText, infoParagraph, komplexReadout, powers, roots, type Cx } from './komplex';
 
-const z1 = [2, 1] as const;
-const z2 = [1, 1.5] as const;
+const z1: Cx = [2, 1];
+const z2: Cx = [1, 1.5];
 
 describe('arithmetic', () => {
   test('z₁·z₂ = 0,5 + 4i and z₁/z₂ = 1,08 − 0,62i', () => {

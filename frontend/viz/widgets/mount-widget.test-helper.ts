@@ -40,10 +40,12 @@ export interface MountedWidget {
   setInput(selector: string, value: number | boolean): void;
   /** Drags the handle at world point `from` to world point `to` on the first view. */
   drag(from: readonly [number, number], to: readonly [number, number], view?: number): void;
-  unmount(): void;
+  /** Removes the widget and tells what it left behind: live views and pending timers or frames. */
+  unmount(): { views: number; timers: number };
 }
 
 export function mountWidget(widget: Component): MountedWidget {
+  vi.useFakeTimers({ toFake: ['setTimeout', 'setInterval', 'requestAnimationFrame', 'performance'] });
   const texts: string[] = [];
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
     () => recordingContext(texts) as unknown as RenderingContext,
@@ -104,7 +106,10 @@ export function mountWidget(widget: Component): MountedWidget {
       unmount(component);
       flushSync();
       target.remove();
+      const left = { views: views.filter((v) => themeRegistry.has(v)).length, timers: vi.getTimerCount() };
+      vi.useRealTimers();
       vi.restoreAllMocks();
+      return left;
     },
   };
 }

@@ -1,6 +1,6 @@
 // Scalar product, norms, angle and projection of a onto b, with the readout HTML.
-import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec } from '$lib/viz';
-import type { Vec2 } from './vektoren';
+import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pair } from './pair';
 
 /** Below this a length or a product counts as zero. */
 export const EPS = 1e-9;
@@ -12,7 +12,7 @@ export interface ScalarFacts {
   /** cos φ and φ (radians), when neither vector is zero. */
   angle: { c: number; phi: number } | null;
   /** a_b = k·b, when b is not zero. */
-  projection: { k: number; p: number[] } | null;
+  projection: { k: number; p: Vec2 } | null;
 }
 
 export function scalarFacts(a: Vec2, b: Vec2): ScalarFacts {
@@ -24,7 +24,7 @@ export function scalarFacts(a: Vec2, b: Vec2): ScalarFacts {
     const c = clamp(s / (na * nb), -1, 1);
     angle = { c, phi: Math.acos(c) };
   }
-  const projection = nb > EPS ? { k: s / (nb * nb), p: vecOps.mul(b, s / (nb * nb)) } : null;
+  const projection = nb > EPS ? { k: s / (nb * nb), p: pair(vecOps.mul(b, s / (nb * nb))) } : null;
   return { s, na, nb, angle, projection };
 }
 

@@ -1,6 +1,6 @@
 // Linear combinations λu + μv, the dependence test u₁v₂ − u₂v₁ and Cramer's rule for a target b.
-import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec } from '$lib/viz';
-import type { Vec2 } from './vektoren';
+import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pair } from './pair';
 
 export const EPS = 1e-9;
 /** Range and step of the λ and μ sliders. */
@@ -18,8 +18,8 @@ export interface SpanState {
   mu: number;
 }
 
-export function combination(u: Vec2, v: Vec2, lam: number, mu: number): number[] {
-  return vecOps.add(vecOps.mul(u, lam), vecOps.mul(v, mu));
+export function combination(u: Vec2, v: Vec2, lam: number, mu: number): Vec2 {
+  return pair(vecOps.add(vecOps.mul(u, lam), vecOps.mul(v, mu)));
 }
 
 export function isHit({ u, v, b, lam, mu }: SpanState): boolean {

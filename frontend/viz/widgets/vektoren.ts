@@ -1,7 +1,6 @@
 // Sum, difference and multiple of two plane vectors, with the worked computation as readout HTML.
-import { formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec } from '$lib/viz';
-
-export type Vec2 = readonly [number, number];
+import { formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pair } from './pair';
 export type VektorenMode = 'add' | 'sub' | 'scale';
 
 export interface VektorenState {
@@ -12,10 +11,10 @@ export interface VektorenState {
 }
 
 /** The vector the mode produces: x + y, x − y or λx. */
-export function vektorenResult({ x, y, mode, lam }: VektorenState): number[] {
-  if (mode === 'add') return vecOps.add(x, y);
-  if (mode === 'sub') return vecOps.sub(x, y);
-  return vecOps.mul(x, lam);
+export function vektorenResult({ x, y, mode, lam }: VektorenState): Vec2 {
+  if (mode === 'add') return pair(vecOps.add(x, y));
+  if (mode === 'sub') return pair(vecOps.sub(x, y));
+  return pair(vecOps.mul(x, lam));
 }
 
 /** What λ does to the arrow, in the first sentence that fits. */
