@@ -61,7 +61,7 @@ test-frontend:
 
 bench: host
 	./$(OUT)/bench_serving
-	./$(OUT)/bench_first_paint
+	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
 
 format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')

@@ -5,11 +5,11 @@
 #include <gtk/gtk.h>
 #include <memory>
 
-#include "automation.hpp"
 #include "backend.hpp"
 #include "bridge_script.hpp"
 #include "compat.hpp"
 #include "gobject_handle.hpp"
+#include "main_view_hook.hpp"
 #include "scheme_response.hpp"
 #include "shell/core/app_plugin.hpp"
 #include "shell/core/asset_server.hpp"
@@ -85,9 +85,10 @@ public:
         content_ = object_handle<WebKitUserContentManager>(webkit_user_content_manager_new());
         install_bridge();
 
+        const main_view_hook hook = main_view_hook_of_this_build();
         view_ = WEBKIT_WEB_VIEW(g_object_new(
             WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), "user-content-manager",
-            content_.get(), "is-controlled-by-automation", automation_enabled() ? TRUE : FALSE,
+            content_.get(), "is-controlled-by-automation", hook.controlled_by_automation ? TRUE : FALSE,
             nullptr));
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         GtkWindow* window = GTK_WINDOW(window_);
@@ -106,9 +107,7 @@ public:
         gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
         connect(G_OBJECT(window_), "destroy", G_CALLBACK(on_destroy));
         connect(G_OBJECT(view_), "close", G_CALLBACK(on_view_close));
-        if (automation_enabled()) {
-            enable_automation(web_context_.get(), view_);
-        }
+        hook.prepare(web_context_.get(), view_);
 
         const std::string page = std::string(app_origin) + "/" + description.page;
         webkit_web_view_load_uri(view_, page.c_str());
