@@ -162,7 +162,7 @@ export const kap8: Chapter = {
 <ul class="try">
   <li>Wähle „Dreieck, f = x + y“ und zieh „Streifen bei x“ in die Mitte: Bei \(x=1\) zeigt „inneres Integral“ den Wert \(\frac{3}{2}\), wie \(\frac{3}{2}x^2\) sagt.</li>
   <li>Wähle „Rechteck [1,2]×[2,4], f = xy“: Das innere Integral ist \(\int_2^4 xy\,dy=6x\), das äußere \(\int_1^2 6x\,dx=9\).</li>
-  <li>Wähle „Einheitskreis, f = 1“: In der Mitte ist das innere Integral 2, die Länge der Sehne. Das Ergebnis 3,1411 liegt knapp unter π, weil \(\sqrt{1-x^2}\) am Rand senkrecht abfällt.</li>
+  <li>Wähle „Einheitskreis, f = 1“: In der Mitte ist das innere Integral 2, die Länge der Sehne. Die numerische Näherung 3,1411 liegt knapp unter dem exakten Wert π, weil \(\sqrt{1-x^2}\) am Rand senkrecht abfällt.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>Normalbereich \(a\le x\le b\), \(g_1(x)\le y\le g_2(x)\): \(\iint_B f\,dA=\int_a^b\left(\int_{g_1(x)}^{g_2(x)}f(x,y)\,dy\right)dx\)</p>
