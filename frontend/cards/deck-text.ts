@@ -567,7 +567,7 @@ Jede neue Komponente wird nur aus den alten Werten berechnet.
 Q: Was unterscheidet das Gauß-Seidel-Verfahren vom Jacobi-Verfahren?
 A: Gauß-Seidel setzt jede neu berechnete Komponente sofort ein:
 \(x_i^{(k+1)}=\frac{1}{a_{ii}}\Big(b_i-\sum_{j\lt i}a_{ij}x_j^{(k+1)}-\sum_{j\gt i}a_{ij}x_j^{(k)}\Big)\)
-Es braucht nur einen Vektor Speicher und konvergiert oft schneller.
+Es braucht nur Speicher für einen Vektor und konvergiert oft schneller.
 
 Q: Welches Kriterium sichert die Konvergenz von Jacobi und Gauß-Seidel?
 A: Strikte Diagonaldominanz (Zeilensummenkriterium): \(|a_{ii}|\gt\sum_{j\ne i}|a_{ij}|\) für jede Zeile i.
