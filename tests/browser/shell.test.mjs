@@ -77,6 +77,7 @@ test('navigation marks only the exact route, and only the gear on the settings p
     );
   const cases = [
     ['', ['Start']],
+    ['index.html', ['Start']],
     ['karteikarten', ['Karteikarten']],
     ['profil', ['Lernstand']],
     ['visualisierungen', ['Visualisierungen']],

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { pageModuleScript } from './page-module.mjs';
 import { newSession, startDriver } from './webdriver.mjs';
 import { startXvfb } from './xvfb.mjs';
 
@@ -184,6 +185,52 @@ describe('the Zahlenhain window', () => {
     const png = Buffer.from(await session.screenshot(), 'base64');
     assert.equal(png.subarray(1, 4).toString(), 'PNG');
     await writeFile(join(artefacts, 'window.png'), png);
+  });
+
+  test('shows the app shell: brand, six navigation entries, gear, start page', async () => {
+    const shell = (
+      await session.run(`return {
+        brand: document.querySelector('header.appbar a.brand')?.textContent,
+        entries: [...document.querySelectorAll('header.appbar nav a')].map((a) => a.textContent),
+        current: document.querySelector('header.appbar [aria-current="page"]')?.textContent,
+        gear: document.querySelector('header.appbar a.gear')?.getAttribute('aria-label'),
+        paper: getComputedStyle(document.documentElement).getPropertyValue('--paper').trim(),
+        tiles: document.querySelectorAll('main a.tile').length,
+      };`)
+    ).value;
+    assert.deepEqual(shell, {
+      brand: 'Zahlenhain',
+      entries: ['Start', 'Visualisierungen', 'Karteikarten', 'Übungen', 'Formeln', 'Lernstand'],
+      current: 'Start',
+      gear: 'Einstellungen',
+      paper: '#f7f9f6',
+      tiles: 5,
+    });
+    await session.run('await document.fonts.ready; return true;');
+    await writeFile(
+      join(artefacts, 'layout.png'),
+      Buffer.from(await session.screenshot(), 'base64'),
+    );
+  });
+
+  test('a document saved through fileStorage() lands in "dokumente" of the app-data folder', async () => {
+    const script = await pageModuleScript('frontend/shell/file-storage.ts', 'zahlenhainFiles');
+    const outcome = await session.run(`${script}
+      const storage = zahlenhainFiles.fileStorage();
+      const bytes = new Uint8Array(300000).map((_, i) => (i * 31) % 256);
+      await storage.saveFile('skript.pdf', bytes);
+      const back = await storage.readFile('skript.pdf');
+      return { kind: storage.kind, same: back.length === bytes.length && back.every((b, i) => b === bytes[i]) };`);
+    assert.deepEqual(outcome.value, { kind: 'desktop', same: true });
+    const onDisk = await readFile(join(appData(), 'dokumente', 'skript.pdf'));
+    assert.equal(onDisk.length, 300000);
+    assert.ok(onDisk.every((byte, i) => byte === (i * 31) % 256));
+
+    const removed = await session.run(`${script}
+      await zahlenhainFiles.fileStorage().removeFile('skript.pdf');
+      return await zahlenhainFiles.fileStorage().readFile('skript.pdf');`);
+    assert.equal(removed.value, null);
+    await assert.rejects(stat(join(appData(), 'dokumente', 'skript.pdf')));
   });
 
   test('closing the window ends the host with exit code 0', async () => {
