@@ -75,6 +75,7 @@ export async function newSession(driver, binary) {
         args: values,
       }),
     windowRect: () => call('GET', '/window/rect'),
+    setWindowRect: (rect) => call('POST', '/window/rect', rect),
     title: () => call('GET', '/title'),
     screenshot: () => call('GET', '/screenshot'),
     closeWindow: () => call('DELETE', '/window'),

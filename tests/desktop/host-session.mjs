@@ -1,0 +1,51 @@
+// One running host under its own Xvfb and WebKitWebDriver, with private data folders, waiting
+// until the start page has hydrated.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { newSession, startDriver } from './webdriver.mjs';
+import { startXvfb } from './xvfb.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function waitFor(what, probe, timeoutMs = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+export async function startHost(binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY) {
+  if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
+  const home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
+  const xvfb = await startXvfb();
+  const driver = await startDriver({
+    ...process.env,
+    DISPLAY: xvfb.display,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_STATE_HOME: join(home, 'state'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+  });
+  const session = await newSession(driver, binary);
+  await waitFor('the start page to hydrate', async () => {
+    const state = await session.run(
+      `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {});`,
+    );
+    return state.value;
+  });
+  return {
+    home,
+    session,
+    async stop() {
+      await session.end();
+      await driver.stop();
+      await xvfb.stop();
+      // The web process may still be writing its caches for a moment after the session ends.
+      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    },
+  };
+}
