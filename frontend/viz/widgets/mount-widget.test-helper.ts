@@ -40,6 +40,8 @@ export interface MountedWidget {
   setInput(selector: string, value: number | boolean): void;
   /** Drags the handle at world point `from` to world point `to` on the first view. */
   drag(from: readonly [number, number], to: readonly [number, number], view?: number): void;
+  /** Presses a number line at value `from`, moves to `to` and lets go. */
+  dragLine(from: number, to: number, view?: number): void;
   /** Removes the widget and tells what it left behind: live views and pending timers or frames. */
   unmount(): { views: number; timers: number };
 }
@@ -101,6 +103,14 @@ export function mountWidget(widget: Component): MountedWidget {
       pointer('pointerdown', view, from);
       pointer('pointermove', view, to);
       pointer('pointerup', view, to);
+    },
+    dragLine(from, to, index = 0) {
+      const line = views[index] as unknown as { c: HTMLCanvasElement; X(v: number): number };
+      for (const [type, value] of [['pointerdown', from], ['pointermove', to], ['pointerup', to]] as const) {
+        line.c.dispatchEvent(
+          new PointerEvent(type, { clientX: line.X(value), clientY: CANVAS_H / 2, pointerId: 1, bubbles: true, cancelable: true }),
+        );
+      }
     },
     unmount() {
       unmount(component);
