@@ -1,5 +1,6 @@
 // Gram–Schmidt for two plane vectors, step by step, with the readout of each step.
 import { clamp, formatNumber as f, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pill } from '$lib/viz/pill';
 import { pair } from './pair';
 
 export const EPS = 1e-9;
@@ -51,10 +52,10 @@ function startText(x1: Vec2, x2: Vec2, { state, gamma }: GramSchmidtFacts): stri
 }
 
 const BROKEN_PARALLEL =
-  '<p><span class="pill bad">x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.</span></p>';
+  `<p>${pill('bad', 'x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.')}</p>`;
 // Projecting onto y₁ = 0 would divide by ⟨y₁,y₁⟩ = 0.
 const BROKEN_ZERO =
-  '<p><span class="pill bad">x₁ ist der Nullvektor: Durch ⟨y₁,y₁⟩ = 0 lässt sich nicht teilen, das Verfahren bricht ab.</span></p>';
+  `<p>${pill('bad', 'x₁ ist der Nullvektor: Durch ⟨y₁,y₁⟩ = 0 lässt sich nicht teilen, das Verfahren bricht ab.')}</p>`;
 
 export function gramSchmidtReadout(step: number, x1: Vec2, x2: Vec2): string {
   const g = gramSchmidt(x1, x2);
@@ -80,7 +81,7 @@ export function gramSchmidtReadout(step: number, x1: Vec2, x2: Vec2): string {
       return (
         '<p><b>Schritt 4:</b> Beide auf Länge 1 bringen (normieren):</p>' +
         `<p>e₁ = y₁/‖y₁‖ = ${vec(g.e1, 3)}, &nbsp; e₂ = y₂/‖y₂‖ = ${vec(g.e2, 3)}</p>` +
-        '<p><span class="pill ok">Orthonormalbasis: ⟨eᵢ,eⱼ⟩ = δᵢⱼ</span></p>'
+        `<p>${pill('ok', 'Orthonormalbasis: ⟨eᵢ,eⱼ⟩ = δᵢⱼ')}</p>`
       );
   }
 }

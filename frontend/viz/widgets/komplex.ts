@@ -1,6 +1,7 @@
 // Complex arithmetic in the Gaussian plane (a + bi as the point (a, b)) and the readouts of the
 // six operations: sum, product, quotient, conjugate, powers and n-th roots.
 import { MINUS, formatNumber as f, formatSigned as fs, subscriptDigits } from '$lib/viz';
+import { pill } from '$lib/viz/pill';
 
 export type Cx = readonly [number, number];
 export type KomplexOp = 'add' | 'mul' | 'div' | 'conj' | 'pow' | 'root';
@@ -110,7 +111,7 @@ function powText(z1: Cx, n: number): string {
 }
 
 function rootText(z1: Cx, n: number): string {
-  if (cx.abs(z1) < EPS) return '<p><span class="pill warn">Wurzeln aus 0: nur z = 0</span></p>';
+  if (cx.abs(z1) < EPS) return `<p>${pill('warn', 'Wurzeln aus 0: nur z = 0')}</p>`;
   const r = cx.abs(z1);
   return (
     `<p>|zₖ| = ⁿ√|z₁| = ${f(r, 3)}^(1/${n}) = ${f(r ** (1 / n), 3)} (violetter Kreis)</p>` +
@@ -133,7 +134,7 @@ export function divisionByZero(op: KomplexOp, z2: Cx): boolean {
 export function komplexReadout(op: KomplexOp, z1: Cx, z2: Cx, n: number): string {
   let html = infoParagraph(z1, 'z₁');
   if (usesZ2(op)) html += infoParagraph(z2, 'z₂');
-  if (divisionByZero(op, z2)) return html + '<p><span class="pill bad">Division durch 0 ist nicht definiert.</span></p>';
+  if (divisionByZero(op, z2)) return html + `<p>${pill('bad', 'Division durch 0 ist nicht definiert.')}</p>`;
   switch (op) {
     case 'add':
       return html + addText(z1, z2);

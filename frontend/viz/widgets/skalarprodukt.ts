@@ -1,5 +1,6 @@
 // Scalar product, norms, angle and projection of a onto b, with the readout HTML.
 import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pill } from '$lib/viz/pill';
 import { pair } from './pair';
 
 /** Below this a length or a product counts as zero. */
@@ -29,9 +30,9 @@ export function scalarFacts(a: Vec2, b: Vec2): ScalarFacts {
 }
 
 export function anglePill(s: number): string {
-  if (Math.abs(s) < EPS) return '<span class="pill ok">a · b = 0: a und b sind orthogonal (90°)</span>';
-  if (s > 0) return '<span class="pill info">a · b &gt; 0: spitzer Winkel (unter 90°)</span>';
-  return '<span class="pill bad">a · b &lt; 0: stumpfer Winkel (über 90°)</span>';
+  if (Math.abs(s) < EPS) return pill('ok', 'a · b = 0: a und b sind orthogonal (90°)');
+  if (s > 0) return pill('info', 'a · b &gt; 0: spitzer Winkel (unter 90°)');
+  return pill('bad', 'a · b &lt; 0: stumpfer Winkel (über 90°)');
 }
 
 export function skalarproduktReadout(a: Vec2, b: Vec2, showProjection: boolean): string {

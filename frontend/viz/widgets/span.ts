@@ -1,5 +1,6 @@
 // Linear combinations λu + μv, the dependence test u₁v₂ − u₂v₁ and Cramer's rule for a target b.
 import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import { pill } from '$lib/viz/pill';
 import { pair } from './pair';
 
 export const EPS = 1e-9;
@@ -42,11 +43,11 @@ export function sliderValue(x: number): number {
 export function spanReadout(state: SpanState): string {
   const { u, v, lam, mu } = state;
   const d = vecOps.det2(u, v);
-  const hit = isHit(state) ? '<span class="pill ok">Treffer: b erreicht</span>' : '';
+  const hit = isHit(state) ? pill('ok', 'Treffer: b erreicht') : '';
   const basis =
     Math.abs(d) > EPS
-      ? '<span class="pill ok">linear unabhängig</span> span{u, v} = ℝ², u und v bilden eine Basis der Ebene'
-      : '<span class="pill bad">linear abhängig</span> span{u, v} ist nur eine Gerade (gelb). Punkte daneben sind unerreichbar.';
+      ? `${pill('ok', 'linear unabhängig')} span{u, v} = ℝ², u und v bilden eine Basis der Ebene`
+      : `${pill('bad', 'linear abhängig')} span{u, v} ist nur eine Gerade (gelb). Punkte daneben sind unerreichbar.`;
   return [
     `<p>λu + μv = ${f(lam)}·${vec(u)} + ${f(mu)}·${vec(v)} = <b class="c-green">${vec(combination(u, v, lam, mu))}</b> ${hit}</p>`,
     `<p>Test auf Abhängigkeit: u₁v₂ − u₂v₁ = ${f(u[0])}·${fs(v[1])} − ${fs(u[1])}·${fs(v[0])} = <b>${f(d)}</b></p>`,
@@ -57,9 +58,9 @@ export function spanReadout(state: SpanState): string {
 /** The paragraph the solve button appends after its render. */
 export function solveMessage(solution: { lam: number; mu: number } | null): string {
   if (!solution)
-    return '<p><span class="pill warn">u und v sind abhängig: Nur Punkte auf der gelben Geraden sind erreichbar.</span></p>';
+    return `<p>${pill('warn', 'u und v sind abhängig: Nur Punkte auf der gelben Geraden sind erreichbar.')}</p>`;
   const { lam, mu } = solution;
   if (Math.abs(lam) > COEFF_MAX || Math.abs(mu) > COEFF_MAX)
-    return `<p><span class="pill warn">Exakt wäre λ = ${f(lam)}, μ = ${f(mu)}. Das liegt außerhalb der Regler.</span></p>`;
+    return `<p>${pill('warn', `Exakt wäre λ = ${f(lam)}, μ = ${f(mu)}. Das liegt außerhalb der Regler.`)}</p>`;
   return `<p class="c-muted">Gelöst mit dem LGS λu + μv = b: λ = ${f(lam, 3)}, μ = ${f(mu, 3)} (eindeutig, da u, v eine Basis sind).</p>`;
 }
