@@ -2,11 +2,8 @@
 // draws, a scripted drag of a handle changes its readout, and the reset button mounts it anew.
 // With WIDGET_SHOTS set to a folder, each widget is also photographed in light and dark.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { test } from 'node:test';
+import { chapterWidgets } from './widget-page.mjs';
 
 // Each widget's view (span and centre, as the widget sets them) and one handle to drag.
 const WIDGETS = [
@@ -18,29 +15,7 @@ const WIDGETS = [
 ];
 const SPACE_TOPICS = ['kreuzprodukt', 'geraden', 'ebenen'];
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveBuild();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-async function openChapter(colorScheme = 'light') {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, colorScheme });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(site.url + 'visualisierungen/kap2', { waitUntil: 'networkidle' });
-  return { context, page, errors };
-}
-
-const readout = (page, topic) => page.locator(`#${topic} .widget > div.readout`).innerHTML();
+const kap2 = chapterWidgets('kap2');
 
 /** Drags on the canvas from one world point to another, through the view's own mapping. */
 async function drag(page, { topic, span, cx, cy, from, to }) {
@@ -56,12 +31,10 @@ async function drag(page, { topic, span, cx, cy, from, to }) {
 }
 
 test('each plane widget mounts and draws; a drag changes its readout; reset remounts it', async () => {
-  const { context, page, errors } = await openChapter();
+  const { context, page, errors } = await kap2.open();
   for (const widget of WIDGETS) {
     const { topic } = widget;
-    const root = page.locator(`#${topic} .widget`);
-    await root.scrollIntoViewIfNeeded();
-    await page.waitForFunction((t) => document.querySelector(`#${t} .widget > div.readout`)?.innerHTML !== '', topic);
+    const root = await kap2.shown(page, topic);
     // the canvas holds a picture: some of its pixels differ from the first one
     const painted = await root.locator('canvas').evaluate((c) => {
       const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -69,14 +42,14 @@ test('each plane widget mounts and draws; a drag changes its readout; reset remo
       return false;
     });
     assert.ok(painted, `${topic} draws`);
-    const start = await readout(page, topic);
+    const start = await kap2.readout(page, topic);
     await drag(page, widget);
-    const dragged = await readout(page, topic);
+    const dragged = await kap2.readout(page, topic);
     assert.notEqual(dragged, start, `${topic}: the drag changes the readout`);
     await root.evaluate((el) => (el.dataset.old = '1'));
     await page.click(`#${topic} button.reset-btn`);
     await page.waitForFunction((t) => !document.querySelector(`#${t} .widget`)?.dataset.old, topic);
-    assert.equal(await readout(page, topic), start, `${topic}: reset restores the start`);
+    assert.equal(await kap2.readout(page, topic), start, `${topic}: reset restores the start`);
   }
   for (const topic of SPACE_TOPICS) {
     assert.equal(await page.locator(`#${topic} .widget`).count(), 0, `${topic} has no widget yet`);
@@ -87,9 +60,9 @@ test('each plane widget mounts and draws; a drag changes its readout; reset remo
 });
 
 test('the start texts of the readouts on the page', async () => {
-  const { context, page } = await openChapter();
+  const { context, page } = await kap2.open();
   const text = (topic) => page.locator(`#${topic} .widget > div.readout`).textContent();
-  await page.waitForFunction(() => document.querySelector('#komplex .widget > div.readout')?.textContent !== '');
+  await kap2.shown(page, 'komplex');
   assert.match(await text('gramschmidt'), /sind linear unabhängig, aber nicht senkrecht \(Winkel 37,9°\)\.$/);
   assert.match(await text('komplex'), /z₁·z₂ = \(2·1 − 1·1,5\) \+ \(2·1,5 \+ 1·1\)i = 0,5 \+ 4i$/);
   await page.click('#komplex button[data-v="div"]');
@@ -101,16 +74,8 @@ test('the start texts of the readouts on the page', async () => {
 });
 
 test('screenshots of each widget in light and dark', { skip: !process.env.WIDGET_SHOTS }, async () => {
-  const dir = process.env.WIDGET_SHOTS;
-  mkdirSync(dir, { recursive: true });
-  for (const scheme of ['light', 'dark']) {
-    const { context, page } = await openChapter(scheme);
-    for (const { topic } of WIDGETS) {
-      const root = page.locator(`#${topic} .widget`);
-      await root.scrollIntoViewIfNeeded();
-      await page.waitForFunction((t) => document.querySelector(`#${t} .widget > div.readout`)?.innerHTML !== '', topic);
-      await root.screenshot({ path: join(dir, `${topic}-${scheme}.png`) });
-    }
-    await context.close();
-  }
+  await kap2.photograph(
+    WIDGETS.map((w) => w.topic),
+    process.env.WIDGET_SHOTS,
+  );
 });
