@@ -1,0 +1,210 @@
+// The chapter overview and the chapter pages in real Chromium, served from a sub-folder:
+// chapter list, unknown chapter, topic fragments, pager, widget frames and reset,
+// typesetting with and without MathJax, and what TeX may not do.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launchChromium } from './chromium.mjs';
+import { serveBuild } from './site-server.mjs';
+
+const CHAPTERS = ['kap1', 'kap2', 'kap3', 'kap4', 'kap5', 'kap6', 'kap7', 'kap8'];
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveBuild();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function open(path, { blockMathJax = false } = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  let mathJaxBlocked;
+  if (blockMathJax) {
+    await page.route('**/vendor/mathjax/**', (route) => route.abort());
+    // The page asks for MathJax only once it has hydrated and started typesetting.
+    mathJaxBlocked = page.waitForEvent('requestfailed', (r) => r.url().includes('tex-svg.js'));
+  }
+  await page.goto(site.url + path);
+  return { context, page, errors, mathJaxBlocked };
+}
+
+/** Waits until every formula of the page's chapter block has been typeset. */
+async function typesetSettled(page) {
+  await page.waitForFunction(() => {
+    const viz = document.querySelector('.viz');
+    return viz && viz.querySelector('mjx-container') && !/\\\(|\\\[/.test(viz.textContent);
+  });
+}
+
+test('the overview lists the eight chapters in course order and links to them', async () => {
+  const { context, page, errors } = await open('visualisierungen');
+  const cards = page.locator('a.chapter-card');
+  assert.equal(await cards.count(), 8);
+  assert.match(await cards.first().locator('h2').textContent(), /^Kapitel 1 · Grundlagen$/);
+  assert.match(await cards.nth(7).locator('h2').textContent(), /^Kapitel 8 · /);
+  assert.equal(await cards.nth(2).locator('p.small').count(), 0, 'kap3 has no subtitle line');
+  await cards.nth(1).click();
+  await page.waitForURL(/visualisierungen\/kap2$/);
+  assert.equal(await page.title(), 'Kapitel 2 · Vektoralgebra · Zahlenhain');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('an unknown chapter shows the 404 text inside the layout', async () => {
+  const { context, page } = await open('visualisierungen/kap1');
+  await typesetSettled(page);
+  // A stale link such as one kept in a note: the router handles it inside the page.
+  await page.evaluate(() => {
+    const link = Object.assign(document.createElement('a'), { href: 'kap9', textContent: 'alt' });
+    document.querySelector('.viz .lead').append(link);
+  });
+  await page.click('.viz .lead a[href="kap9"]');
+  await page.waitForSelector('h1:text-is("404")');
+  assert.equal(await page.locator('main p').textContent(), 'Dieses Kapitel gibt es nicht.');
+  assert.equal(await page.locator('header.appbar').count(), 1);
+  await context.close();
+});
+
+test('a topic fragment ends with its heading below the chapter navigation after typesetting', async () => {
+  const { context, page } = await open('visualisierungen/kap3#ausgleich');
+  await typesetSettled(page);
+  await page.waitForFunction(() => {
+    const nav = document.querySelector('nav.chap').getBoundingClientRect();
+    const heading = document.querySelector('#ausgleich h3').getBoundingClientRect();
+    return heading.top >= nav.bottom && heading.bottom <= innerHeight / 2;
+  });
+  await context.close();
+});
+
+test('the pager has an empty start on the first chapter and no end on the last', async () => {
+  const { context, page } = await open('visualisierungen/kap1');
+  const parts = () =>
+    page.$$eval('footer.pager > *', (nodes) => nodes.map((n) => [n.tagName, n.textContent]));
+  assert.deepEqual(await parts(), [
+    ['SPAN', ''],
+    ['A', 'Kapitel 2 · Vektoralgebra →'],
+  ]);
+  await page.click('nav.chap a.k:text-is("8 Mehrere Variablen")');
+  await page.waitForURL(/kap8$/);
+  await page.waitForSelector('section.chapter#kap8');
+  assert.deepEqual(await parts(), [['A', '← Kapitel 7 · Integralrechnung']]);
+  assert.equal(await page.locator('nav.chap a.k.cur').textContent(), '8 Mehrere Variablen');
+  await context.close();
+});
+
+test('the topic without a widget has one narrow column and no reset button', async () => {
+  const { context, page } = await open('visualisierungen/kap8#ausgleich2');
+  const topic = page.locator('article#ausgleich2');
+  assert.equal(await topic.locator('.widget').count(), 0);
+  assert.equal(await topic.locator('.reset-btn').count(), 0);
+  const body = topic.locator('.topic-body');
+  assert.match(await body.getAttribute('class'), /\bsolo\b/);
+  assert.ok((await body.boundingBox()).width <= 760);
+  await context.close();
+});
+
+test('the reset button remounts exactly the widget of its topic', async (t) => {
+  const { context, page, errors } = await open('visualisierungen/kap2');
+  await typesetSettled(page);
+  const reset = page.locator('.topic .reset-btn').nth(1);
+  if ((await reset.count()) === 0) {
+    t.skip('fewer than two widgets of chapter 2 are registered yet');
+    await context.close();
+    return;
+  }
+  const topicId = await reset.evaluate((button) => button.closest('article.topic').id);
+  await page.evaluate(() => {
+    document.querySelectorAll('.topic .widget').forEach((w, i) => (w.dataset.before = String(i)));
+  });
+  await reset.click();
+  const after = await page.$$eval('.topic', (articles) =>
+    articles.map((a) => [
+      a.id,
+      [...a.querySelectorAll('.widget')].map((w) => w.dataset.before ?? 'new'),
+    ]),
+  );
+  for (const [id, widgets] of after) {
+    if (id === topicId) assert.deepEqual(widgets, ['new'], id);
+    else assert.ok(!widgets.includes('new'), id);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without MathJax the TeX stays readable and the page keeps working', async () => {
+  const { context, page, errors, mathJaxBlocked } = await open('visualisierungen/kap1', {
+    blockMathJax: true,
+  });
+  await mathJaxBlocked;
+  const explain = page.locator('article#mengen .explain');
+  assert.match(await explain.textContent(), /\\\(\\\{2,4,6,8\\\}=\\\{2,6,8,4\\\}\\\)/);
+  assert.equal(await page.locator('mjx-container').count(), 0);
+  const note = page.locator('article#mengen button[title="Eigene Notiz"]');
+  await note.click();
+  assert.equal(await note.getAttribute('aria-expanded'), 'true');
+  await page.click('nav.chap a.k:text-is("2 Vektoren")');
+  await page.waitForSelector('section.chapter#kap2');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('no text of any chapter page shows a MathJax error', async () => {
+  const { context, page } = await open('visualisierungen/kap1');
+  for (const id of CHAPTERS) {
+    if (id !== 'kap1') {
+      await page.click(`nav.chap a.k >> nth=${CHAPTERS.indexOf(id)}`);
+      await page.waitForSelector(`section.chapter#${id}`);
+    }
+    await page.waitForFunction(() => !/\\\(|\\\[/.test(document.querySelector('.viz').textContent));
+    const failures = await page.$$eval(
+      '.viz mjx-merror, .viz [data-mjx-error], .viz g[data-mml-node="mtext"][fill="red"]',
+      (nodes) =>
+        nodes.map(
+          (n) =>
+            n.closest('mjx-container')?.querySelector('mjx-assistive-mml')?.textContent ??
+            n.textContent,
+        ),
+    );
+    assert.deepEqual(failures, [], id);
+  }
+  await context.close();
+});
+
+test('TeX typed by a student cannot make links, classes or styles, nor load extensions', async () => {
+  const { context, page } = await open('visualisierungen/kap1');
+  await typesetSettled(page);
+  const extensionRequests = [];
+  page.on(
+    'request',
+    (request) => request.url().includes('/extensions/') && extensionRequests.push(request.url()),
+  );
+  const leaks = await page.evaluate(async () => {
+    const host = document.createElement('div');
+    host.textContent = [
+      String.raw`\(\mmlToken{mi}[href="javascript:alert(1)",class="evil",style="position:fixed"]{x}\)`,
+      String.raw`\(\href{javascript:alert(1)}{y}\class{evil}{z}\style{position:fixed}{w}\cssId{evil}{v}\)`,
+      String.raw`\(\require{html}\bbox[position:fixed]{u}\unicode{x263A}\)`,
+    ].join(' ');
+    document.querySelector('.viz').append(host);
+    await window.MathJax.typesetPromise([host]);
+    const links = [...host.querySelectorAll('[href], [*|href]')].filter(
+      (n) => !(n.localName === 'use' && n.getAttribute('xlink:href')?.startsWith('#MJX-')),
+    );
+    return {
+      typeset: host.querySelectorAll('mjx-container').length,
+      links: links.map((n) => n.outerHTML),
+      classes: [...host.querySelectorAll('.evil, #evil, [style*="fixed"]')].map((n) => n.outerHTML),
+    };
+  });
+  assert.deepEqual(leaks, { typeset: 3, links: [], classes: [] });
+  assert.deepEqual(extensionRequests, []);
+  await context.close();
+});
