@@ -1,29 +1,15 @@
 // Mounts a widget in happy-dom as the chapter page does (inside `.viz`), with what happy-dom
-// lacks for drawing: a 2D context that records nothing but the texts and a laid-out canvas
-// size. The widget's views are then sized once, so the first render (and the readout) happens
-// as it would when the resize observer reports in a browser.
+// lacks for drawing: the engine's recording 2D context and a laid-out canvas size. The views
+// are then sized once, so the first render (and the readout) happens as it would when the
+// resize observer reports in a browser.
 import { flushSync, mount, unmount, type Component } from 'svelte';
 import { vi } from 'vitest';
 import type { CanvasView } from '../canvas-view';
+import { recordingContext, type DrawnText } from '../test-views';
 import { themeRegistry } from '../theme-registry';
 
 export const CANVAS_W = 600;
 export const CANVAS_H = 450;
-
-/** A 2D context stand-in: every method is a no-op except `fillText`, which records its text. */
-function recordingContext(texts: string[]): CanvasRenderingContext2D {
-  return new Proxy({} as Record<string | symbol, unknown>, {
-    get: (target, key) =>
-      key === 'fillText'
-        ? (text: string) => void texts.push(text)
-        : key === 'measureText'
-          ? (text: string) => ({ width: 7 * text.length })
-          : key in target
-            ? target[key]
-            : () => {},
-    set: (target, key, value) => ((target[key] = value), true),
-  }) as unknown as CanvasRenderingContext2D;
-}
 
 export interface MountedWidget {
   root: HTMLElement;
@@ -48,9 +34,9 @@ export interface MountedWidget {
 
 export function mountWidget(widget: Component): MountedWidget {
   vi.useFakeTimers({ toFake: ['setTimeout', 'setInterval', 'requestAnimationFrame', 'performance'] });
-  const texts: string[] = [];
+  const drawn: DrawnText[] = [];
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
-    () => recordingContext(texts) as unknown as RenderingContext,
+    () => recordingContext(drawn) as unknown as RenderingContext,
   );
   vi.spyOn(HTMLCanvasElement.prototype, 'getBoundingClientRect').mockImplementation(
     () => ({ x: 0, y: 0, left: 0, top: 0, width: CANVAS_W, height: CANVAS_H, right: CANVAS_W, bottom: CANVAS_H }) as DOMRect,
@@ -80,8 +66,10 @@ export function mountWidget(widget: Component): MountedWidget {
   return {
     root,
     views,
-    texts,
-    clearTexts: () => void texts.splice(0),
+    get texts() {
+      return drawn.map((t) => t.text);
+    },
+    clearTexts: () => void drawn.splice(0),
     q,
     readout: (selector = 'div.readout') => q(selector).innerHTML,
     click(selector) {
