@@ -6,6 +6,8 @@ test.each([
   [[0, 0], [100, 0], [50, -30], [50, 14]],
   [[0, 0], [100, 0], [50, 30], [50, -14]],
   [[0, 0], [0, 100], [-20, 50], [14, 50]],
+  // shrunk to a dot: straight away from the helper
+  [[5, 5], [5, 5], [105, 5], [-9, 5]],
 ] as const)('beside %j → %j away from %j: %j', (a, b, away, want) => {
   const [x, y] = besideAnchor(a, b, away);
   expect([x + 0, Math.round(y * 1e9) / 1e9 + 0]).toEqual(want);

@@ -8,7 +8,13 @@ import type { Pt } from './canvas-view';
  */
 export function besideAnchor(a: Pt, b: Pt, away: Pt, gap = 14): Pt {
   const m: Pt = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
-  const len = Math.hypot(b[0] - a[0], b[1] - a[1]) || 1;
+  const len = Math.hypot(b[0] - a[0], b[1] - a[1]);
+  if (len < 1) {
+    // an arrow shrunk to a dot has no sides: the label steps straight away from `away`
+    const off = Math.hypot(m[0] - away[0], m[1] - away[1]);
+    const u: Pt = off < 1 ? [Math.SQRT1_2, -Math.SQRT1_2] : [(m[0] - away[0]) / off, (m[1] - away[1]) / off];
+    return [m[0] + gap * u[0], m[1] + gap * u[1]];
+  }
   const n: Pt = [-(b[1] - a[1]) / len, (b[0] - a[0]) / len];
   const side = (away[0] - m[0]) * n[0] + (away[1] - m[1]) * n[1] > 0 ? -1 : 1;
   return [m[0] + side * gap * n[0], m[1] + side * gap * n[1]];
