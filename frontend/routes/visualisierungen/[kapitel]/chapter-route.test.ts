@@ -1,0 +1,29 @@
+import { isHttpError } from '@sveltejs/kit';
+import { describe, expect, it } from 'vitest';
+import { entries, load } from './+page';
+
+type LoadEvent = Parameters<typeof load>[0];
+const loadFor = (kapitel: string) => load({ params: { kapitel } } as LoadEvent);
+
+describe('chapter route', () => {
+  it('prerenders one page per chapter', async () => {
+    expect(await entries()).toEqual(
+      ['kap1', 'kap2', 'kap3', 'kap4', 'kap5', 'kap6', 'kap7', 'kap8'].map((kapitel) => ({
+        kapitel,
+      })),
+    );
+  });
+
+  it('loads the index of a known chapter', () => {
+    expect(loadFor('kap3')).toEqual({ index: 2 });
+  });
+
+  it.each(['kap9', 'ausgleich', ''])('answers 404 for "%s"', (kapitel) => {
+    try {
+      loadFor(kapitel);
+      expect.unreachable();
+    } catch (error) {
+      expect(isHttpError(error, 404) && error.body.message).toBe('Dieses Kapitel gibt es nicht.');
+    }
+  });
+});
