@@ -242,6 +242,7 @@ describe('Summen', () => {
     w!.click('button[data-v="prod"]');
     enter('input.n', '12');
     expect(lines()[0]).toBe('12Πk=0 2^k = 1 · 2 · 4 · 8 · … · 1024 · 2048 · 4096 = 302231454903657293676544');
-    expect(w!.texts).toContain('302231454903657293676544');
+    // too wide for its bar, the last partial result is written compactly on the canvas
+    expect(w!.texts).toContain('3·10²³');
   });
 });

@@ -1,5 +1,5 @@
 // Sums and products over k = m … n of a chosen term, with their partial results as bars.
-import { clamp, formatNumber as f, MINUS } from '$lib/viz';
+import { clamp, formatNumber as f, MINUS, superscriptDigits } from '$lib/viz';
 import { pill } from '../pill';
 
 export type SumMode = 'sum' | 'prod';
@@ -144,7 +144,7 @@ export interface SumBar {
 }
 
 /** Bars of the partial results on a w × h canvas: 26 px free above, 40 px below for the labels. */
-export function sumBars(run: SumRun, w: number, h: number): { zero: number; bars: SumBar[] } {
+export function sumBars(run: SumRun, w: number, h: number): { zero: number; slot: number; bars: SumBar[] } {
   const extremes = [0, ...run.partials, ...(run.mode === 'prod' ? [1] : [])];
   const top = Math.max(...extremes);
   const bottom = Math.min(...extremes);
@@ -163,5 +163,26 @@ export function sumBars(run: SumRun, w: number, h: number): { zero: number; bars
       decreased: cur < prev,
     };
   });
-  return { zero: row(0), bars };
+  return { zero: row(0), slot, bars };
+}
+
+/** Advance of one character of the 11 px monospace bar labels. */
+const LABEL_CHAR_PX = 6.6;
+
+/**
+ * The partial result over bar i as it fits a slot of `slotPx`: the readout's text when it fits,
+ * else a power of ten with as many significant digits as fit ("3,02·10²³"), else nothing. The
+ * readout below always carries the full value.
+ */
+export function barLabel(run: SumRun, i: number, slotPx: number): string {
+  const text = partialText(run, i, 3);
+  // a few pixels apart, so neighbouring labels never touch
+  const room = Math.floor((slotPx - 4) / LABEL_CHAR_PX);
+  if (text.length <= room) return text;
+  for (let digits = 3; digits >= 1; digits--) {
+    const [mantissa, exponent] = run.partials[i].toExponential(digits - 1).split('e');
+    const compact = `${mantissa.replace('.', ',').replace('-', MINUS)}·10${superscriptDigits(Number(exponent))}`;
+    if (compact.length <= room) return compact;
+  }
+  return '';
 }
