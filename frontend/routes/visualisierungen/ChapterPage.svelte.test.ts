@@ -114,6 +114,11 @@ describe('ChapterPage', () => {
     expect(komplex.querySelector('details.books:not([open]) summary')!.textContent).toBe(
       'Weitere Aufgaben aus Büchern (Literaturliste)',
     );
+    button(article('kreuzprodukt'), 'Übungen').click();
+    flushSync();
+    expect(article('kreuzprodukt').querySelector('h4.ex-h')!.textContent).toBe(
+      'Übungsblatt mit Lösungen 1 Aufgabe',
+    );
     const chapterPanel = document.querySelector('section.chapter > .ex-extra')!;
     expect(chapterPanel.querySelector('h4.ex-h')!.textContent).toBe(
       'Aufgaben aus Büchern Literaturliste',
