@@ -1,6 +1,6 @@
 // Distance of two numbers and the triangle inequality |x + y| ≤ |x| + |y|.
 import { formatNumber as f, formatSigned as fs } from '$lib/viz';
-import { pill } from '../pill';
+import { pill } from '$lib/viz/pill';
 
 export type AbstandPoint = 'x' | 'y';
 

@@ -1,6 +1,6 @@
 // An interval from two ends, each finite or infinite, open or closed, and whether x lies in it.
 import { formatNumber as f } from '$lib/viz';
-import { pill } from '../pill';
+import { pill } from '$lib/viz/pill';
 
 export interface IntervalInput {
   /** The field values; an infinite end ignores its field. */

@@ -1,6 +1,6 @@
 // Four example sets with their bounds, and whether a number s bounds them from above or below.
 import { formatNumber as f } from '$lib/viz';
-import { pill } from '../pill';
+import { pill } from '$lib/viz/pill';
 
 export type SchrankenSetKey = 'seq' | 'open' | 'closed' | 'alt';
 

@@ -1,6 +1,6 @@
 // Sums and products over k = m … n of a chosen term, with their partial results as bars.
 import { clamp, formatNumber as f, MINUS, superscriptDigits } from '$lib/viz';
-import { pill } from '../pill';
+import { pill } from '$lib/viz/pill';
 
 export type SumMode = 'sum' | 'prod';
 

@@ -1,7 +1,7 @@
 // Two finite sets typed as text: their parts, the set operations, the Venn diagram as SVG
 // markup and the readout. Elements stay texts; numbers among them sort by value.
 import { escapeHtml } from '$lib/viz';
-import { pill } from '../pill';
+import { pill } from '$lib/viz/pill';
 
 export type VennOperation = 'union' | 'inter' | 'amb' | 'bma' | 'prod';
 
