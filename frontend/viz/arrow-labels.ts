@@ -1,6 +1,7 @@
 // Label places for arrows whose default label spot (centred just beyond the tip) is taken:
 // beside the middle of the shaft, or wholly beyond the tip for labels wider than a handle ring.
 import type { Pt } from './canvas-view';
+import type { Plane2D } from './plane2d';
 
 /**
  * The pixel point `gap` px beside the middle of the segment a → b, on the side away from the
@@ -34,4 +35,19 @@ export function beyondTip(
   const align = d[0] > 0.3 ? 'left' : d[0] < -0.3 ? 'right' : 'center';
   const base = d[1] < -0.3 ? 'bottom' : d[1] > 0.3 ? 'top' : 'middle';
   return { at: [tip[0] + gap * d[0], tip[1] + gap * d[1]], align, base };
+}
+
+type PlaneLike = Pick<Plane2D, 'X' | 'Y' | 'textPx'>;
+const toPx = (view: PlaneLike, q: Pt): Pt => [view.X(q[0]), view.Y(q[1])];
+
+/** Draws `text` beside the middle of the arrow from → to (world points), away from `away`. */
+export function labelBeside(view: PlaneLike, from: Pt, to: Pt, away: Pt, text: string, color: string): void {
+  const [x, y] = besideAnchor(toPx(view, from), toPx(view, to), toPx(view, away));
+  view.textPx(x, y, text, color, { align: 'center', base: 'middle' });
+}
+
+/** Draws `text` wholly beyond the tip of the arrow from → tip (world points). */
+export function labelBeyondTip(view: PlaneLike, from: Pt, tip: Pt, text: string, color: string): void {
+  const { at, align, base } = beyondTip(toPx(view, from), toPx(view, tip));
+  view.textPx(at[0], at[1], text, color, { align, base });
 }

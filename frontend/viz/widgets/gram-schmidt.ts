@@ -57,10 +57,14 @@ const BROKEN_PARALLEL =
 const BROKEN_ZERO =
   `<p>${pill('bad', 'x₁ ist der Nullvektor: Durch ⟨y₁,y₁⟩ = 0 lässt sich nicht teilen, das Verfahren bricht ab.')}</p>`;
 
+/** Whether the procedure has broken off by this step: at 2 for x₁ = 0, at 3 for a parallel x₂. */
+export function brokenOff(step: number, state: PairState): boolean {
+  return (step >= 2 && state === 'nullvektor') || (step >= 3 && state === 'abhaengig');
+}
+
 export function gramSchmidtReadout(step: number, x1: Vec2, x2: Vec2): string {
   const g = gramSchmidt(x1, x2);
-  if (step >= 2 && g.state === 'nullvektor') return BROKEN_ZERO;
-  if (step >= 3 && g.state === 'abhaengig') return BROKEN_PARALLEL;
+  if (brokenOff(step, g.state)) return g.state === 'nullvektor' ? BROKEN_ZERO : BROKEN_PARALLEL;
   switch (step) {
     case 0:
       return `<p><b>Start:</b> ${startText(x1, x2, g)}</p>`;
