@@ -1,16 +1,15 @@
 // The floor for the web view: a bare WebKitGTK window of the same size that loads the start page's
 // HTML from a string, with no custom scheme, bridge or table behind it.
-#include <gtk/gtk.h>
-#include <string>
-#include <webkit2/webkit2.h>
-
 #include "embedded_front_end.hpp"
 #include "first_paint_probe.hpp"
 #include "shell/core/embedded_assets.hpp"
 
+#include <gtk/gtk.h>
+#include <string>
+#include <webkit2/webkit2.h>
+
 int main() {
-    const zahlenhain::shell::embedded_assets assets(
-        zahlenhain::generated::front_end_descriptor());
+    const zahlenhain::shell::embedded_assets assets(zahlenhain::generated::front_end_descriptor());
     const std::string html = assets.get("/index.html").value_or("<h1>Zahlenhain</h1>");
     gtk_init(nullptr, nullptr);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

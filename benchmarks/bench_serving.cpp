@@ -3,16 +3,16 @@
 // the floor any serving can reach. Also decodes the largest script compressed at quality 9 and 11,
 // the figures behind the table's choice of quality.
 
+#include "embedded_front_end.hpp"
+#include "shell/core/asset_server.hpp"
+#include "shell/core/brotli_decode.hpp"
+
 #include <benchmark/benchmark.h>
 #include <brotli/encode.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
-
-#include "embedded_front_end.hpp"
-#include "shell/core/asset_server.hpp"
-#include "shell/core/brotli_decode.hpp"
 
 namespace {
 

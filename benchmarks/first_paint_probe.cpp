@@ -14,8 +14,8 @@ constexpr const char* paint_time =
 gboolean poll(gpointer view);
 
 void on_answer(GObject* view, GAsyncResult* outcome, gpointer) {
-    JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), outcome,
-                                                                 nullptr);
+    JSCValue* value =
+        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), outcome, nullptr);
     const double ms = value != nullptr ? jsc_value_to_double(value) : 0;
     if (value != nullptr) {
         g_object_unref(value);

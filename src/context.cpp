@@ -78,9 +78,8 @@ shell::app_context build_context(shell::asset_descriptor descriptor) {
     }
     context.assets = std::make_unique<shell::embedded_assets>(descriptor);
     context.default_window_icon_png = generated::window_icon_png();
-    context.package = {product_name, parsed(shell::parse_semantic_version(version)),
-                       "Lena Brandt", "Zahlenhain: Lernhilfe Mathematische Grundlagen",
-                       "zahlenhain"};
+    context.package = {product_name, parsed(shell::parse_semantic_version(version)), "Lena Brandt",
+                       "Zahlenhain: Lernhilfe Mathematische Grundlagen", "zahlenhain"};
     context.permissions = &permission_table();
     return context;
 }

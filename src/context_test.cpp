@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "context.hpp"
 #include "context_thread.hpp"
 #include "embedded_front_end.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zahlenhain {
 namespace {

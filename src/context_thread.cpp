@@ -1,11 +1,11 @@
 #include "context_thread.hpp"
 
+#include "context.hpp"
+#include "fatal.hpp"
+
 #include <cstring>
 #include <pthread.h>
 #include <string>
-
-#include "context.hpp"
-#include "fatal.hpp"
 
 namespace zahlenhain {
 
@@ -50,8 +50,9 @@ private:
 };
 
 [[noreturn]] void cannot_create(int number) {
-    ZAHLENHAIN_FATAL("unable to create thread with 8MiB stack: " + std::string(std::strerror(number)) +
-                     " (os error " + std::to_string(number) + ")");
+    ZAHLENHAIN_FATAL(
+        "unable to create thread with 8MiB stack: " + std::string(std::strerror(number)) +
+        " (os error " + std::to_string(number) + ")");
 }
 
 } // namespace

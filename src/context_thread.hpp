@@ -2,11 +2,11 @@
 // Builds the application context on its own thread: the constructor is one long generated
 // routine, so it gets an 8 MiB stack instead of whatever the main thread has left.
 
+#include "shell/core/app_context.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
-
-#include "shell/core/app_context.hpp"
 
 namespace zahlenhain {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Declarations of what the front-end embedding step generates at build time.
 
-#include <string_view>
-
 #include "shell/core/embedded_assets.hpp"
+
+#include <string_view>
 
 namespace zahlenhain::generated {
 

@@ -27,7 +27,7 @@ private:
 #else
 #define ZAHLENHAIN_SOURCE_FILE __FILE__
 #endif
-#define ZAHLENHAIN_FATAL(message)                                                                 \
+#define ZAHLENHAIN_FATAL(message)                                                                  \
     throw ::zahlenhain::fatal_error((message), ZAHLENHAIN_SOURCE_FILE, __LINE__)
 
 // "thread 'NAME' failed fatally at FILE:LINE: MESSAGE" on standard error.

@@ -1,14 +1,14 @@
 // The generated table against the manifest the build step wrote while walking the build folder
 // (key and SHA-256 of every file). Reading build/ itself would race with a rebuild under way.
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
-
 #include "context.hpp"
 #include "embed/inline_scripts.hpp"
 #include "embed/script_hash.hpp"
 #include "embedded_front_end.hpp"
 #include "shell/core/asset_server.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace zahlenhain {
 namespace {
@@ -30,7 +30,6 @@ protected:
 
     shell::app_context context_;
     shell::asset_server server_;
-
 };
 
 TEST_F(FrontEndTable, HoldsEveryFileOfTheBuildByteForByte) {

@@ -142,13 +142,15 @@ static_assert(std::is_sorted(allowed.begin(), allowed.end(),
                              [](const auto& a, const auto& b) { return a.key < b.key; }));
 
 // Each of the two granted file sets contributes the folder itself and everything below it.
-constexpr std::array<scope_entry, 4> fs_allow{{
-    {"$APPDATA"}, {"$APPDATA/**"}, {"$APPDATA"}, {"$APPDATA/**"}}};
+constexpr std::array<scope_entry, 4> fs_allow{
+    {{"$APPDATA"}, {"$APPDATA/**"}, {"$APPDATA"}, {"$APPDATA/**"}}};
 
 constexpr shell::permission_table table{allowed, fs_allow, {}};
 
 } // namespace
 
-const shell::permission_table& permission_table() noexcept { return table; }
+const shell::permission_table& permission_table() noexcept {
+    return table;
+}
 
 } // namespace zahlenhain

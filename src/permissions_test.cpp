@@ -1,7 +1,7 @@
+#include "permissions.hpp"
+
 #include <gtest/gtest.h>
 #include <map>
-
-#include "permissions.hpp"
 
 namespace zahlenhain {
 namespace {
@@ -13,17 +13,17 @@ TEST(PermissionTable, AllowsTheDefaultCoreSetsAndTheAppDataFileSets) {
     for (const auto& command : table.allowed) {
         const auto key = std::string(command.key);
         per_plugin[key.substr(7, key.find('|') - 7)]++;
-        const std::size_t expected_grants = key == "plugin:fs|open" || key == "plugin:fs|write" ? 2 : 1;
+        const std::size_t expected_grants =
+            key == "plugin:fs|open" || key == "plugin:fs|write" ? 2 : 1;
         EXPECT_EQ(command.grants.size(), expected_grants) << key;
         for (const auto& grant : command.grants) {
             EXPECT_EQ(grant.context, shell::execution_context::local) << key;
             EXPECT_EQ(grant.window_pattern, "main") << key;
         }
     }
-    const std::map<std::string, int> expected{{"app", 8},   {"event", 4}, {"fs", 24},
-                                              {"image", 5}, {"menu", 22}, {"path", 8},
-                                              {"resources", 1}, {"tray", 12}, {"webview", 4},
-                                              {"window", 28}};
+    const std::map<std::string, int> expected{
+        {"app", 8},  {"event", 4},     {"fs", 24},   {"image", 5},   {"menu", 22},
+        {"path", 8}, {"resources", 1}, {"tray", 12}, {"webview", 4}, {"window", 28}};
     EXPECT_EQ(per_plugin, expected);
     EXPECT_TRUE(table.fs_deny.empty());
     ASSERT_EQ(table.fs_allow.size(), 4u);
@@ -48,7 +48,8 @@ TEST(PermissionTable, RefusesWhatItDoesNotGrant) {
         {"plugin:shell|open", "main", true, "Command plugin:shell|open not allowed by ACL"},
     };
     for (const auto& c : cases) {
-        const auto checked = shell::check_permission(permission_table(), c.command, {c.window, c.local});
+        const auto checked =
+            shell::check_permission(permission_table(), c.command, {c.window, c.local});
         EXPECT_EQ(checked.ok() ? "ok" : checked.failure().message, c.outcome) << c.command;
         if (!checked.ok()) {
             EXPECT_EQ(checked.failure().code, shell::error_code::not_allowed);

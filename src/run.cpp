@@ -1,14 +1,14 @@
 #include "run.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-#include <variant>
-
 #include "context_thread.hpp"
 #include "embedded_front_end.hpp"
 #include "fatal.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/gtk/backend.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
 
 namespace zahlenhain {
 

@@ -18,7 +18,9 @@ bool starts_with_ignoring_case(std::string_view text, std::size_t at, std::strin
     return true;
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 // Scans the attributes of a start tag from `at` to its ">"; reports whether one is named src.
 std::size_t scan_attributes(std::string_view html, std::size_t at, bool& has_src) {
@@ -85,8 +87,8 @@ std::vector<std::string> inline_scripts(std::string_view html) {
         }
         const std::size_t content_start = tag_end + 1;
         std::size_t close = content_start;
-        while (close < html.size() && !(html[close] == '<' &&
-                                        starts_with_ignoring_case(html, close + 1, "/script"))) {
+        while (close < html.size() &&
+               !(html[close] == '<' && starts_with_ignoring_case(html, close + 1, "/script"))) {
             ++close;
         }
         if (!has_src && close > content_start) {

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "inline_scripts.hpp"
 #include "script_hash.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zahlenhain::embed {
 namespace {

@@ -3,6 +3,10 @@
 // Every file becomes one Brotli-compressed entry keyed "/" + its relative path; script files and
 // each page's inline scripts get their CSP hashes. Re-runs with unchanged input write nothing.
 
+#include "inline_scripts.hpp"
+#include "script_hash.hpp"
+#include "table_writer.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <brotli/encode.h>
@@ -12,10 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-#include "inline_scripts.hpp"
-#include "script_hash.hpp"
-#include "table_writer.hpp"
 
 namespace fs = std::filesystem;
 using namespace zahlenhain::embed;
@@ -33,8 +33,8 @@ std::string read_file(const fs::path& path) {
 }
 
 bool ends_with(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(),
-                                                         suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string compress(const std::string& bytes, int quality) {
@@ -74,7 +74,8 @@ std::vector<source_file> walk(const fs::path& root) {
 
 std::string manifest_of(const std::vector<source_file>& files, const std::string& icon,
                         int quality) {
-    std::string manifest = "quality " + std::to_string(quality) + "\nicon " + sha256_hex(icon) + "\n";
+    std::string manifest =
+        "quality " + std::to_string(quality) + "\nicon " + sha256_hex(icon) + "\n";
     for (const auto& file : files) {
         manifest += file.key + " " + sha256_hex(file.bytes) + "\n";
     }
@@ -100,7 +101,8 @@ void compress_all(const std::vector<source_file>& files, std::vector<table_entry
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "usage: zahlenhain_embed <build folder> <icon png> <output folder> <quality>\n";
+        std::cerr
+            << "usage: zahlenhain_embed <build folder> <icon png> <output folder> <quality>\n";
         return 2;
     }
     try {

@@ -1,10 +1,10 @@
 #include "script_hash.hpp"
 
+#include "shell/core/base64.hpp"
+
 #include <array>
 #include <openssl/evp.h>
 #include <stdexcept>
-
-#include "shell/core/base64.hpp"
 
 namespace zahlenhain::embed {
 
@@ -12,7 +12,8 @@ namespace {
 std::array<unsigned char, 32> sha256(std::string_view bytes) {
     std::array<unsigned char, 32> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) !=
+            1 ||
         length != digest.size()) {
         throw std::runtime_error("cannot compute sha-256");
     }

@@ -7,8 +7,8 @@
 namespace zahlenhain::embed {
 
 struct table_entry {
-    std::string key;        // "/index.html"
-    std::string compressed; // Brotli stream
+    std::string key;                        // "/index.html"
+    std::string compressed;                 // Brotli stream
     std::vector<std::string> inline_hashes; // pages only
 };
 

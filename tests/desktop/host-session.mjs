@@ -23,29 +23,34 @@ export async function startHost(binary = process.env.ZAHLENHAIN_AUTOMATION_BINAR
   if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
   const home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
   const xvfb = await startXvfb();
-  const driver = await startDriver({
-    ...process.env,
-    DISPLAY: xvfb.display,
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_STATE_HOME: join(home, 'state'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-  });
-  const session = await newSession(driver, binary);
-  await waitFor('the start page to hydrate', async () => {
-    const state = await session.run(
-      `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {});`,
-    );
-    return state.value;
-  });
-  return {
-    home,
-    session,
-    async stop() {
-      await session.end();
-      await driver.stop();
-      await xvfb.stop();
-      // The web process may still be writing its caches for a moment after the session ends.
-      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
-    },
+  let driver;
+  let session;
+  const stop = async () => {
+    await session?.end();
+    await driver?.stop();
+    await xvfb.stop();
+    // The web process may still be writing its caches for a moment after the session ends.
+    await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
+  try {
+    driver = await startDriver({
+      ...process.env,
+      DISPLAY: xvfb.display,
+      XDG_DATA_HOME: join(home, 'data'),
+      XDG_STATE_HOME: join(home, 'state'),
+      XDG_CACHE_HOME: join(home, 'cache'),
+    });
+    session = await newSession(driver, binary);
+    await waitFor('the start page to hydrate', async () => {
+      const state = await session.run(
+        `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {});`,
+      );
+      return state.value;
+    });
+  } catch (failure) {
+    // Left running, the children would keep the test process alive.
+    await stop();
+    throw failure;
+  }
+  return { home, session, stop };
 }

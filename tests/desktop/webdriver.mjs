@@ -48,6 +48,8 @@ export async function startDriver(env) {
 
 async function command(base, method, path, body) {
   const response = await fetch(base + path, {
+    // A command that hangs fails the test instead of holding it forever.
+    signal: AbortSignal.timeout(60000),
     method,
     headers: body ? { 'Content-Type': 'application/json' } : undefined,
     body: body ? JSON.stringify(body) : undefined,

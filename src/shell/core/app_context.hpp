@@ -1,16 +1,16 @@
 #pragma once
 // Everything the shell needs to run the application, built once at start-up from constant data.
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "app_plugin.hpp"
 #include "csp.hpp"
 #include "embedded_assets.hpp"
 #include "permission_table.hpp"
 #include "version_and_url.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zahlenhain::shell {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The shell's built-in "app" commands that report what the host is.
 
+#include "plugin.hpp"
+
 #include <optional>
 #include <string>
-
-#include "plugin.hpp"
 
 namespace zahlenhain::shell {
 

@@ -1,14 +1,14 @@
 #include "asset_server.hpp"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
 #include "content_type.hpp"
 #include "percent_encoding.hpp"
 #include "random_bytes.hpp"
 #include "text.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace zahlenhain::shell {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Answers the web view's requests under the app's custom scheme from the embedded table.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "csp.hpp"
 #include "embedded_assets.hpp"
 #include "http_response.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace zahlenhain::shell {
 

@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "asset_server.hpp"
 #include "content_type.hpp"
 #include "test_support.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {
@@ -22,8 +22,7 @@ csp_policy policy() {
 class AssetServer : public ::testing::Test {
 protected:
     AssetServer() {
-        descriptor_ = table_
-                          .add("/index.html", "<h1>start</h1>", {"'sha256-index'"})
+        descriptor_ = table_.add("/index.html", "<h1>start</h1>", {"'sha256-index'"})
                           .add("/visualisierungen.html", "<h1>viz</h1>", {"'sha256-viz'"})
                           .add("/visualisierungen/kap3.html", "<h1>kap3</h1>", {"'sha256-kap3'"})
                           .add("/_app/version.json", R"({"version":"1"})")

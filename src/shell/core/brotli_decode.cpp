@@ -8,7 +8,9 @@ namespace zahlenhain::shell {
 
 namespace {
 struct decoder_deleter {
-    void operator()(BrotliDecoderState* state) const noexcept { BrotliDecoderDestroyInstance(state); }
+    void operator()(BrotliDecoderState* state) const noexcept {
+        BrotliDecoderDestroyInstance(state);
+    }
 };
 using decoder_handle = std::unique_ptr<BrotliDecoderState, decoder_deleter>;
 constexpr std::size_t block_size = 4096;

@@ -36,8 +36,8 @@ std::variant<int, run_error> builder::run(app_context context, backend platform)
     if (!invoke_key_.ok()) {
         return run_error{run_failure::build, invoke_key_.failure().message};
     }
-    return platform(
-        {std::move(context), std::move(invoke_key_).value(), std::move(plugins_), std::move(setup_)});
+    return platform({std::move(context), std::move(invoke_key_).value(), std::move(plugins_),
+                     std::move(setup_)});
 }
 
 } // namespace zahlenhain::shell

@@ -2,15 +2,15 @@
 // The application builder: plug-ins, a start-up hook and the compiled context go in; the
 // platform backend builds the window and runs the event loop.
 
+#include "app_context.hpp"
+#include "plugin.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "app_context.hpp"
-#include "plugin.hpp"
 
 namespace zahlenhain::shell {
 

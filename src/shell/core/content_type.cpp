@@ -1,9 +1,9 @@
 #include "content_type.hpp"
 
+#include "text.hpp"
+
 #include <array>
 #include <utility>
-
-#include "text.hpp"
 
 namespace zahlenhain::shell {
 
@@ -23,7 +23,10 @@ constexpr std::array signatures{
     signature{0, "wOFF"sv, "font/woff"sv},
     signature{0, "\x00\x01\x00\x00\x00"sv, "font/ttf"sv},
     signature{0, "OTTO"sv, "font/otf"sv},
-    signature{0, "\x00" "asm"sv, "application/wasm"sv},
+    signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"sv},
     signature{0, "\x89PNG\r\n\x1a\n"sv, "image/png"sv},
     signature{0, "\xFF\xD8\xFF"sv, "image/jpeg"sv},
     signature{0, "GIF8"sv, "image/gif"sv},

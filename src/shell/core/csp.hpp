@@ -2,12 +2,12 @@
 // The content-security policy: directives with one source text each. Served pages get the script
 // hashes (and nonces, if a page held a placeholder) appended to script-src and style-src.
 
+#include "embedded_assets.hpp"
+
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "embedded_assets.hpp"
 
 namespace zahlenhain::shell {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "csp.hpp"
+
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {

@@ -3,13 +3,13 @@
 // script hashes the content-security policy needs. The build step generates a descriptor of
 // constant data; nothing of the front end is read from disk at run time.
 
+#include "perfect_hash.hpp"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "perfect_hash.hpp"
 
 namespace zahlenhain::shell {
 

@@ -1,13 +1,13 @@
 #include "fs_plugin.hpp"
 
+#include "percent_encoding.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-
-#include "percent_encoding.hpp"
 
 namespace zahlenhain::shell {
 
@@ -134,8 +134,7 @@ invoke_result fs_plugin::mkdir(const invoke_call& call) const {
         }
     }
     if (failure) {
-        return io_failure("failed to create directory at path: ", args.path,
-                          failure.value());
+        return io_failure("failed to create directory at path: ", args.path, failure.value());
     }
     return invoke_payload::of_json(nullptr);
 }

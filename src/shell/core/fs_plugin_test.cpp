@@ -1,10 +1,10 @@
+#include "fs_plugin.hpp"
+#include "test_support.hpp"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
-
-#include "fs_plugin.hpp"
-#include "test_support.hpp"
 
 namespace zahlenhain::shell {
 namespace {

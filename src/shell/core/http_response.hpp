@@ -1,11 +1,11 @@
 #pragma once
 
+#include "text.hpp"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "text.hpp"
 
 namespace zahlenhain::shell {
 

@@ -1,9 +1,9 @@
 #include "invoke_key.hpp"
 
-#include <array>
-
 #include "random_bytes.hpp"
 #include "z85.hpp"
+
+#include <array>
 
 namespace zahlenhain::shell {
 

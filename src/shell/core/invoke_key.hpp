@@ -2,9 +2,9 @@
 // The per-run key that ties bridge calls to the page this host injected it into. It lives only in
 // memory and in the page's bridge; it is never logged, stored or echoed in an answer.
 
-#include <string>
-
 #include "result.hpp"
+
+#include <string>
 
 namespace zahlenhain::shell {
 

@@ -2,13 +2,13 @@
 // The bridge's request/answer model, independent of the web view: what a call looks like after
 // the transport, and what goes back.
 
+#include "result.hpp"
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 
@@ -39,7 +39,7 @@ struct invoke_call {
 };
 
 struct invoke_payload {
-    nlohmann::json json;             // used when bytes is empty
+    nlohmann::json json;              // used when bytes is empty
     std::optional<std::string> bytes; // a raw binary answer
 
     static invoke_payload of_json(nlohmann::json value) { return {std::move(value), std::nullopt}; }

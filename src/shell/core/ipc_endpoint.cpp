@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view raw_body_type = "application/octet-stream";
 
-error refuse(std::string message) { return fail(error_code::invalid_request, std::move(message)); }
+error refuse(std::string message) {
+    return fail(error_code::invalid_request, std::move(message));
+}
 
 bool is_raw(const header_list& headers) {
     const auto type = find_header(headers, "Content-Type");
@@ -125,11 +127,13 @@ result<ipc_request> ipc_endpoint::request_from_message(std::string_view message,
     }
     ipc_request request;
     request.method = "POST";
-    request.url = std::string(ipc_origin) + "/" + percent_encode(post["command"].get<std::string>());
+    request.url =
+        std::string(ipc_origin) + "/" + percent_encode(post["command"].get<std::string>());
     request.page_origin = std::move(page_origin);
     request.window_label = std::move(window_label);
     if (post.contains("key") && post["key"].is_string()) {
-        request.headers.emplace_back(std::string(invoke_key_header), post["key"].get<std::string>());
+        request.headers.emplace_back(std::string(invoke_key_header),
+                                     post["key"].get<std::string>());
     }
     if (post.contains("headers") && post["headers"].is_object()) {
         for (const auto& [name, value] : post["headers"].items()) {

@@ -2,12 +2,12 @@
 // The checks every bridge call passes before anything runs, in this order: transport, invoke
 // key, origin, permission table. A refusal is answered at once and changes nothing.
 
-#include <string>
-#include <variant>
-
 #include "http_response.hpp"
 #include "ipc.hpp"
 #include "permission_table.hpp"
+
+#include <string>
+#include <variant>
 
 namespace zahlenhain::shell {
 

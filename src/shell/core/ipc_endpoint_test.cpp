@@ -1,10 +1,10 @@
-#include <array>
-#include <gtest/gtest.h>
-
 #include "app_plugin.hpp"
 #include "base64.hpp"
 #include "ipc_endpoint.hpp"
 #include "permission_table.hpp"
+
+#include <array>
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {
@@ -114,7 +114,8 @@ TEST_F(IpcEndpoint, AnswersThePreflight) {
 }
 
 TEST_F(IpcEndpoint, DispatchesAllowedCommandsAndReportsThoseWithoutHandler) {
-    const auto name = endpoint_.answer(dispatcher_.dispatch(endpoint_.check(post("plugin%3Aapp%7Cname")).value()));
+    const auto name = endpoint_.answer(
+        dispatcher_.dispatch(endpoint_.check(post("plugin%3Aapp%7Cname")).value()));
     EXPECT_EQ(name.header("Zahlenhain-Status"), "ok");
     EXPECT_EQ(name.header("Content-Type"), "application/json");
     EXPECT_EQ(name.body, "\"Zahlenhain\"");
@@ -151,9 +152,9 @@ TEST_F(IpcEndpoint, TheMessageChannelPassesTheSameChecks) {
     auto keyless = endpoint_.request_from_message(R"({"command":"plugin:app|name","args":{}})",
                                                   std::string(origin), "main");
     EXPECT_EQ(refusal(keyless.value()), "missing Zahlenhain-Invoke-Key header");
-    auto foreign = endpoint_.request_from_message(
-        R"({"command":"plugin:app|name","key":")" + std::string(key) + "\"}", "https://x.org",
-        "main");
+    auto foreign = endpoint_.request_from_message(R"({"command":"plugin:app|name","key":")" +
+                                                      std::string(key) + "\"}",
+                                                  "https://x.org", "main");
     EXPECT_EQ(refusal(foreign.value()), "Command plugin:app|name not allowed by ACL");
 
     auto broken = endpoint_.request_from_message("[1,2]", std::string(origin), "main");

@@ -1,13 +1,13 @@
 #include "path_scope.hpp"
 
+#include "glob.hpp"
+#include "percent_encoding.hpp"
+#include "text.hpp"
+
 #include <cerrno>
 #include <deque>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "glob.hpp"
-#include "percent_encoding.hpp"
-#include "text.hpp"
 
 namespace zahlenhain::shell {
 

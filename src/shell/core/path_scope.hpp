@@ -2,13 +2,13 @@
 // Path resolution and the scope check of the file commands: the page names a path (plain or a
 // "file:" URL), optionally below a base folder; symbolic links decide where it really leads.
 
+#include "result.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

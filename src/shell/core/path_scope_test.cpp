@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "path_scope.hpp"
 #include "test_support.hpp"
+
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {

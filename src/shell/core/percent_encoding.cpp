@@ -40,7 +40,9 @@ std::string decode_escapes(std::string_view text) {
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is invalid (overlongs, surrogates
 // and code points above U+10FFFF included).
 std::size_t utf8_sequence_length(std::string_view text, std::size_t i) noexcept {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
+    const auto byte = [&](std::size_t k) {
+        return static_cast<std::uint8_t>(text[k]);
+    };
     const std::uint8_t lead = byte(i);
     if (lead < 0x80) {
         return 1;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "result.hpp"
+
 #include <string>
 #include <string_view>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

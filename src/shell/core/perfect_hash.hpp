@@ -3,13 +3,13 @@
 // displacement seeds a second hash that picks the slot. A lookup costs two hashes of the key and
 // one key comparison. The build step builds the index; the host only looks up.
 
+#include "result.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

@@ -1,9 +1,9 @@
 #include "permission_table.hpp"
 
+#include "glob.hpp"
+
 #include <algorithm>
 #include <string>
-
-#include "glob.hpp"
 
 namespace zahlenhain::shell {
 

@@ -2,10 +2,10 @@
 // The resolved permission table the host checks every bridge call against: which command keys
 // may be called, from which window and from which kind of page, and the file commands' scope.
 
+#include "result.hpp"
+
 #include <span>
 #include <string_view>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

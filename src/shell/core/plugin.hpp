@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ipc.hpp"
+
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "ipc.hpp"
 
 namespace zahlenhain::shell {
 

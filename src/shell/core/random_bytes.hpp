@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "result.hpp"
+
+#include <span>
 
 namespace zahlenhain::shell {
 

@@ -46,6 +46,8 @@ private:
 
 using status = result<none>;
 
-inline error fail(error_code code, std::string message) { return error{code, std::move(message)}; }
+inline error fail(error_code code, std::string message) {
+    return error{code, std::move(message)};
+}
 
 } // namespace zahlenhain::shell

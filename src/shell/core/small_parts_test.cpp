@@ -1,7 +1,5 @@
 // Tables for the small building blocks: globs, percent and base64 coding, Brotli refusals, the
 // perfect hash, and the parsers of compiled-in values.
-#include <gtest/gtest.h>
-
 #include "base64.hpp"
 #include "brotli_decode.hpp"
 #include "glob.hpp"
@@ -9,6 +7,8 @@
 #include "perfect_hash.hpp"
 #include "test_support.hpp"
 #include "version_and_url.hpp"
+
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {
@@ -46,7 +46,8 @@ TEST(Glob, MatchesPathsSegmentBySegment) {
 TEST(PercentCoding, DecodesLossilyOrStrictly) {
     EXPECT_EQ(percent_decode_lossy("kap%33%2Ehtml"), "kap3.html");
     EXPECT_EQ(percent_decode_lossy("%zz%4"), "%zz%4");
-    EXPECT_EQ(percent_decode_lossy("a%FFb"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(percent_decode_lossy("a%FFb"), "a\xEF\xBF\xBD"
+                                             "b");
     EXPECT_EQ(percent_decode_lossy("%C3%BC"), "\xC3\xBC");
     EXPECT_EQ(percent_decode_utf8("dokumente%2Fa.pdf").value(), "dokumente/a.pdf");
     const auto invalid = percent_decode_utf8("%C0%AF");
@@ -56,8 +57,9 @@ TEST(PercentCoding, DecodesLossilyOrStrictly) {
 }
 
 TEST(Base64, RoundTripsAndRefusesBrokenText) {
-    for (const std::string& bytes : {std::string(), std::string("a"), std::string("ab"), std::string("abc"),
-                                    std::string("abcd"), std::string("\0\xFF\x10", 3)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("a"), std::string("ab"), std::string("abc"),
+          std::string("abcd"), std::string("\0\xFF\x10", 3)}) {
         EXPECT_EQ(base64_decode(base64_encode(bytes)).value(), bytes);
     }
     EXPECT_EQ(base64_encode("abcd"), "YWJjZA==");
@@ -133,8 +135,8 @@ TEST(HttpUrl, ParsesAndRefuses) {
     EXPECT_EQ(url.value().host, "localhost");
     EXPECT_EQ(url.value().port, 5173);
     EXPECT_EQ(url.value().path, "/");
-    for (const char* text : {"localhost:5173", "ftp://x", "http://:80", "http://x:99999",
-                             "http://x:port"}) {
+    for (const char* text :
+         {"localhost:5173", "ftp://x", "http://:80", "http://x:99999", "http://x:port"}) {
         const auto refused = parse_http_url(text);
         ASSERT_FALSE(refused.ok()) << text;
         EXPECT_EQ(refused.failure().message, "invalid url: \"" + std::string(text) + "\"");

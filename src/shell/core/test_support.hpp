@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the core's tests: Brotli-compressed in-memory tables and temporary folders.
 
+#include "embedded_assets.hpp"
+
 #include <brotli/encode.h>
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-#include "embedded_assets.hpp"
 
 namespace zahlenhain::shell::testing {
 

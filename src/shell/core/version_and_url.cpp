@@ -63,8 +63,7 @@ result<semantic_version> parse_semantic_version(std::string_view text) {
     }
     const auto first = core.find('.');
     const auto second = first == std::string_view::npos ? first : core.find('.', first + 1);
-    if (second == std::string_view::npos ||
-        !parse_number(core.substr(0, first), version.major) ||
+    if (second == std::string_view::npos || !parse_number(core.substr(0, first), version.major) ||
         !parse_number(core.substr(first + 1, second - first - 1), version.minor) ||
         !parse_number(core.substr(second + 1), version.patch)) {
         return invalid;

@@ -1,11 +1,11 @@
 #pragma once
 // Parsers for the two compiled-in texts the context checks while it is built.
 
+#include "result.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

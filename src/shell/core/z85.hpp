@@ -1,10 +1,10 @@
 #pragma once
 // Z85 (ZeroMQ RFC 32): four bytes read big-endian become five printable characters.
 
+#include "result.hpp"
+
 #include <span>
 #include <string>
-
-#include "result.hpp"
 
 namespace zahlenhain::shell {
 

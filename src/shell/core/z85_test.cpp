@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <array>
-
 #include "shell/core/invoke_key.hpp"
 #include "shell/core/z85.hpp"
+
+#include <array>
+#include <gtest/gtest.h>
 
 namespace zahlenhain::shell {
 namespace {

@@ -1,8 +1,8 @@
 #include "bridge_script.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/core/ipc.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace zahlenhain::shell::gtk {
 
@@ -87,7 +87,9 @@ constexpr std::string_view script_body = R"JS(
 } // namespace
 
 std::string bridge_script(std::string_view invoke_key, std::string_view app_origin) {
-    const auto quoted = [](std::string_view text) { return nlohmann::json(std::string(text)).dump(); };
+    const auto quoted = [](std::string_view text) {
+        return nlohmann::json(std::string(text)).dump();
+    };
     std::string script = "(() => {\n  'use strict';\n";
     script += "  const KEY = " + quoted(invoke_key) + ";\n";
     script += "  const ORIGIN = " + quoted(app_origin) + ";\n";

@@ -35,7 +35,9 @@ private:
     T* ptr_ = nullptr;
 };
 
-template <class T> void unref_object(T* object) { g_object_unref(object); }
+template <class T> void unref_object(T* object) {
+    g_object_unref(object);
+}
 template <class T> using object_handle = handle<T, unref_object<T>>;
 
 // Takes a new reference to an object owned elsewhere.
@@ -43,13 +45,19 @@ template <class T> object_handle<T> retain(T* object) {
     return object_handle<T>(static_cast<T*>(g_object_ref(object)));
 }
 
-inline void unref_bytes(GBytes* bytes) { g_bytes_unref(bytes); }
+inline void unref_bytes(GBytes* bytes) {
+    g_bytes_unref(bytes);
+}
 using bytes_handle = handle<GBytes, unref_bytes>;
 
-inline void free_error(GError* failure) { g_error_free(failure); }
+inline void free_error(GError* failure) {
+    g_error_free(failure);
+}
 using error_handle = handle<GError, free_error>;
 
-inline void free_text(char* text) { g_free(text); }
+inline void free_text(char* text) {
+    g_free(text);
+}
 using text_handle = handle<char, free_text>;
 
 } // namespace zahlenhain::shell::gtk

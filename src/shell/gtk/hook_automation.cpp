@@ -20,6 +20,8 @@ void allow_automation(WebKitWebContext* context, WebKitWebView* view) {
 
 } // namespace
 
-main_view_hook main_view_hook_of_this_build() noexcept { return {true, allow_automation}; }
+main_view_hook main_view_hook_of_this_build() noexcept {
+    return {true, allow_automation};
+}
 
 } // namespace zahlenhain::shell::gtk

@@ -3,7 +3,8 @@
 namespace zahlenhain::shell::gtk {
 
 main_view_hook main_view_hook_of_this_build() noexcept {
-    return {false, [](WebKitWebContext*, WebKitWebView*) {}};
+    return {false, [](WebKitWebContext*, WebKitWebView*) {
+            }};
 }
 
 } // namespace zahlenhain::shell::gtk

@@ -1,10 +1,6 @@
 // The WebKitGTK backend of the application builder: one window per description, the two custom
 // schemes, the bridge script and the event loop on the main thread.
 
-#include <filesystem>
-#include <gtk/gtk.h>
-#include <memory>
-
 #include "backend.hpp"
 #include "bridge_script.hpp"
 #include "compat.hpp"
@@ -16,6 +12,10 @@
 #include "shell/core/builder.hpp"
 #include "shell/core/ipc_endpoint.hpp"
 #include "worker.hpp"
+
+#include <filesystem>
+#include <gtk/gtk.h>
+#include <memory>
 
 namespace zahlenhain::shell {
 
@@ -50,8 +50,7 @@ public:
         if (spec_.context.config.windows.empty()) {
             return fail(error_code::invalid_argument, "the context describes no window");
         }
-        const fs::path app_data =
-            fs::path(g_get_user_data_dir()) / spec_.context.config.identifier;
+        const fs::path app_data = fs::path(g_get_user_data_dir()) / spec_.context.config.identifier;
         const plugin_environment environment{app_data, spec_.context.permissions};
         dispatcher_.add(std::make_unique<app_plugin>(spec_.context.info()));
         for (const auto& factory : spec_.plugins) {
@@ -60,13 +59,13 @@ public:
 
         const fs::path web_data =
             fs::path(user_state_dir()) / spec_.context.config.identifier / "webview";
-        object_handle<WebKitWebsiteDataManager> data_manager(
-            webkit_website_data_manager_new("base-data-directory", web_data.c_str(),
-                                            "base-cache-directory", (web_data / "cache").c_str(),
-                                            nullptr));
+        object_handle<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
+            "base-data-directory", web_data.c_str(), "base-cache-directory",
+            (web_data / "cache").c_str(), nullptr));
         web_context_ = object_handle<WebKitWebContext>(
             webkit_web_context_new_with_website_data_manager(data_manager.get()));
-        WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
+        WebKitSecurityManager* security =
+            webkit_web_context_get_security_manager(web_context_.get());
         for (const char* scheme : {app_scheme, ipc_scheme}) {
             webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
             webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
@@ -86,10 +85,10 @@ public:
         install_bridge();
 
         const main_view_hook hook = main_view_hook_of_this_build();
-        view_ = WEBKIT_WEB_VIEW(g_object_new(
-            WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), "user-content-manager",
-            content_.get(), "is-controlled-by-automation", hook.controlled_by_automation ? TRUE : FALSE,
-            nullptr));
+        view_ = WEBKIT_WEB_VIEW(
+            g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(),
+                         "user-content-manager", content_.get(), "is-controlled-by-automation",
+                         hook.controlled_by_automation ? TRUE : FALSE, nullptr));
         window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         GtkWindow* window = GTK_WINDOW(window_);
         gtk_window_set_title(window, description.title.c_str());
@@ -130,9 +129,9 @@ private:
         // Only pages of the app's own origin get the bridge and its key.
         const std::string own_pages = std::string(app_origin) + "/*";
         const char* allow[] = {own_pages.c_str(), nullptr};
-        WebKitUserScript* script = webkit_user_script_new(
-            source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+        WebKitUserScript* script =
+            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
         webkit_user_content_manager_add_script(content_.get(), script);
         webkit_user_script_unref(script);
         webkit_user_content_manager_register_script_message_handler_with_reply(
@@ -190,8 +189,8 @@ private:
             text ? text.get() : "", uri != nullptr ? origin_of(uri) : "", app->label_);
         auto call = request.ok() ? app->endpoint_.check(request.value())
                                  : result<invoke_call>(request.failure());
-        auto pending = std::make_shared<pending_reply>(
-            webkit_script_message_reply_ref(reply), retain(jsc_value_get_context(value)));
+        auto pending = std::make_shared<pending_reply>(webkit_script_message_reply_ref(reply),
+                                                       retain(jsc_value_get_context(value)));
         if (!call.ok()) {
             pending->send(ipc_endpoint::message_reply(call.failure()));
             return TRUE;
@@ -254,7 +253,7 @@ private:
     std::string label_;
     object_handle<WebKitWebContext> web_context_;
     object_handle<WebKitUserContentManager> content_;
-    GtkWidget* window_ = nullptr;  // owned by GTK as a toplevel
+    GtkWidget* window_ = nullptr;   // owned by GTK as a toplevel
     WebKitWebView* view_ = nullptr; // owned by the window
     std::vector<std::pair<GObject*, gulong>> signals_;
 };

@@ -1,11 +1,11 @@
 #include "scheme_response.hpp"
 
+#include "gobject_handle.hpp"
+#include "worker.hpp"
+
 #include <gio/gio.h>
 #include <libsoup/soup.h>
 #include <memory>
-
-#include "gobject_handle.hpp"
-#include "worker.hpp"
 
 namespace zahlenhain::shell::gtk {
 

@@ -2,11 +2,11 @@
 // Conversions between WebKit's custom-scheme requests and the core's request/response model, and
 // answering a request from a worker thread.
 
-#include <functional>
-
 #include "compat.hpp"
 #include "shell/core/http_response.hpp"
 #include "shell/core/ipc.hpp"
+
+#include <functional>
 
 namespace zahlenhain::shell::gtk {
 

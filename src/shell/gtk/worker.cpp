@@ -1,8 +1,8 @@
 #include "worker.hpp"
 
-#include <gio/gio.h>
-
 #include "gobject_handle.hpp"
+
+#include <gio/gio.h>
 
 namespace zahlenhain::shell::gtk {
 

@@ -2,17 +2,17 @@
 // the percent-encoded path header, "file:" URLs, and the scope check with symbolic links.
 // Invariant: whatever passes the check resolves to a place inside the app-data folder.
 
+#include "shell/core/asset_server.hpp"
+#include "shell/core/glob.hpp"
+#include "shell/core/path_scope.hpp"
+#include "shell/core/percent_encoding.hpp"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unistd.h>
-
-#include "shell/core/asset_server.hpp"
-#include "shell/core/glob.hpp"
-#include "shell/core/path_scope.hpp"
-#include "shell/core/percent_encoding.hpp"
 
 namespace fs = std::filesystem;
 using namespace zahlenhain::shell;
@@ -37,8 +37,7 @@ sandbox& fixture() {
         fs::create_symlink("dokumente", app_data / "inside");
         fs::create_symlink("loop-b", app_data / "loop-a");
         fs::create_symlink("loop-a", app_data / "loop-b");
-        return sandbox{root, app_data,
-                       path_guard({{"$APPDATA", "$APPDATA/**"}, {}}, app_data)};
+        return sandbox{root, app_data, path_guard({{"$APPDATA", "$APPDATA/**"}, {}}, app_data)};
     }();
     return box;
 }
@@ -57,7 +56,8 @@ bool inside(const fs::path& path, const fs::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-    const std::string key = asset_key(percent_decode_lossy(request_path(input, "zahlenhain://localhost")));
+    const std::string key =
+        asset_key(percent_decode_lossy(request_path(input, "zahlenhain://localhost")));
     if (key.empty() || key.front() != '/' || key.find("//") != std::string::npos) {
         std::abort();
     }
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto split = input.find('\n');
     if (split != std::string_view::npos) {
-        (void)glob_match(input.substr(0, split), input.substr(split + 1), {.case_sensitive = false});
+        (void)glob_match(input.substr(0, split), input.substr(split + 1),
+                         {.case_sensitive = false});
     }
 
     auto& box = fixture();
