@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <atomic>
 #include <brotli/encode.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -55,17 +57,25 @@ struct source_file {
     std::string bytes;
 };
 
-std::vector<source_file> walk(const fs::path& root) {
-    if (!fs::is_regular_file(root / "index.html")) {
-        throw std::runtime_error("no front-end build in " + root.string() +
-                                 " (run `npm run build` first)");
-    }
+constexpr auto quiet_period = std::chrono::milliseconds(1000);
+constexpr int max_settle_tries = 120;
+
+// Empty while the folder is missing, as it briefly is while a front-end build replaces it;
+// nothing when files vanished during the walk.
+std::optional<std::vector<source_file>> walk(const fs::path& root) {
     std::vector<source_file> files;
-    for (const auto& item : fs::recursive_directory_iterator(root)) {
-        if (item.is_regular_file()) {
-            files.push_back({"/" + fs::relative(item.path(), root).generic_string(), item.path(),
-                             read_file(item.path())});
+    try {
+        if (!fs::is_directory(root)) {
+            return files;
         }
+        for (const auto& item : fs::recursive_directory_iterator(root)) {
+            if (item.is_regular_file()) {
+                files.push_back({"/" + fs::relative(item.path(), root).generic_string(),
+                                 item.path(), read_file(item.path())});
+            }
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.key < b.key; });
@@ -109,21 +119,44 @@ int main(int argc, char** argv) {
         const fs::path root = argv[1];
         const fs::path out_dir = argv[3];
         const int quality = std::stoi(argv[4]);
-        const auto files = walk(root);
         const std::string icon = read_file(argv[2]);
-
-        const std::string manifest = manifest_of(files, icon, quality);
         const fs::path manifest_path = out_dir / "front_end.manifest";
-        if (fs::exists(manifest_path) && fs::exists(out_dir / "front_end_table.cpp") &&
-            read_file(manifest_path) == manifest) {
+        const bool have_output =
+            fs::exists(manifest_path) && fs::exists(out_dir / "front_end_table.cpp");
+        const std::string previous = have_output ? read_file(manifest_path) : "";
+
+        auto files = walk(root);
+        std::string manifest = files ? manifest_of(*files, icon, quality) : "";
+        if (files && manifest == previous) {
             return 0;
         }
+        // The folder changed: wait until it stays the same for a moment, so that a front-end
+        // build still writing its files is not caught half-way.
+        for (int tries = 0;; ++tries) {
+            std::this_thread::sleep_for(quiet_period);
+            auto again = walk(root);
+            std::string settled = again ? manifest_of(*again, icon, quality) : "";
+            if (again && files && settled == manifest) {
+                break;
+            }
+            if (tries == max_settle_tries) {
+                throw std::runtime_error("the front-end build in " + root.string() +
+                                         " keeps changing");
+            }
+            files = std::move(again);
+            manifest = std::move(settled);
+        }
 
+        if (std::none_of(files->begin(), files->end(),
+                         [](const source_file& f) { return f.key == "/index.html"; })) {
+            throw std::runtime_error("no front-end build in " + root.string() +
+                                     " (run `npm run build` first)");
+        }
         generated_table table;
         table.icon_png = icon;
-        table.entries.resize(files.size());
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const auto& file = files[i];
+        table.entries.resize(files->size());
+        for (std::size_t i = 0; i < files->size(); ++i) {
+            const auto& file = (*files)[i];
             table.entries[i].key = file.key;
             if (ends_with(file.key, ".js") || ends_with(file.key, ".mjs")) {
                 table.global_hashes.push_back(script_hash_source(file.bytes));
@@ -134,10 +167,10 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        compress_all(files, table.entries, quality);
+        compress_all(*files, table.entries, quality);
         write_table(table, out_dir);
         std::ofstream(manifest_path, std::ios::binary | std::ios::trunc) << manifest;
-        std::cout << "embedded " << files.size() << " front-end files\n";
+        std::cout << "embedded " << files->size() << " front-end files\n";
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << "zahlenhain_embed: " << failure.what() << "\n";
