@@ -62,8 +62,9 @@ std::string_view request_path(std::string_view url, std::string_view origin) noe
 }
 
 asset_server::asset_server(const embedded_assets& assets, std::optional<csp_policy> policy,
-                           std::string origin)
-    : assets_(assets), policy_(std::move(policy)), origin_(std::move(origin)) {}
+                           std::string origin, bool add_hashes)
+    : assets_(assets), policy_(std::move(policy)), origin_(std::move(origin)),
+      add_hashes_(add_hashes) {}
 
 std::optional<asset_server::found_asset> asset_server::find(const std::string& decoded) const {
     const std::array<std::string, 4> candidates{decoded, decoded + ".html", decoded + "/index.html",
@@ -78,6 +79,10 @@ std::optional<asset_server::found_asset> asset_server::find(const std::string& d
 }
 
 void asset_server::add_csp(http_response& response, const std::string& key) const {
+    if (!add_hashes_) {
+        response.headers.emplace_back("Content-Security-Policy", csp_header(*policy_, {}));
+        return;
+    }
     const auto hashes = assets_.hashes_for(key);
     const auto script_nonces = replace_with_nonces(response.body, script_nonce_placeholder);
     const auto style_nonces = replace_with_nonces(response.body, style_nonce_placeholder);

@@ -25,9 +25,10 @@ std::string_view request_path(std::string_view url, std::string_view origin) noe
 
 class asset_server {
 public:
-    // origin: the custom scheme's page origin, such as "zahlenhain://localhost".
+    // origin: the custom scheme's page origin, such as "zahlenhain://localhost". Without
+    // add_hashes, pages get the policy as configured, with no hashes or nonces appended.
     asset_server(const embedded_assets& assets, std::optional<csp_policy> policy,
-                 std::string origin);
+                 std::string origin, bool add_hashes = true);
 
     http_response serve(std::string_view url) const;
 
@@ -42,6 +43,7 @@ private:
     const embedded_assets& assets_;
     std::optional<csp_policy> policy_;
     std::string origin_;
+    bool add_hashes_;
 };
 
 } // namespace zahlenhain::shell

@@ -103,6 +103,13 @@ TEST_F(AssetServer, PagesCarryGlobalHashesThenTheirOwn) {
               "'sha256-two' 'sha256-kap3'; style-src 'self' 'unsafe-inline'");
 }
 
+TEST_F(AssetServer, CanServeThePolicyUnchanged) {
+    const asset_server plain(*assets_, policy(), std::string(origin), false);
+    EXPECT_EQ(plain.serve("zahlenhain://localhost/").header("Content-Security-Policy"),
+              "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; "
+              "style-src 'self' 'unsafe-inline'");
+}
+
 TEST_F(AssetServer, ScriptsAndDataCarryNoPolicy) {
     EXPECT_FALSE(get("/_app/immutable/app.js").has_header("Content-Security-Policy"));
     EXPECT_FALSE(get("/_app/version.json").has_header("Content-Security-Policy"));

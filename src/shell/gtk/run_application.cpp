@@ -33,7 +33,8 @@ public:
     explicit gtk_application(application_spec spec)
         : spec_(std::move(spec)),
           endpoint_(spec_.invoke_key, app_origin, *spec_.context.permissions),
-          assets_(*spec_.context.assets, spec_.context.config.security.csp, app_origin) {}
+          assets_(*spec_.context.assets, spec_.context.config.security.csp, app_origin,
+                  spec_.context.config.security.modify_csp_for_pages) {}
 
     gtk_application(const gtk_application&) = delete;
     gtk_application& operator=(const gtk_application&) = delete;
@@ -59,9 +60,12 @@ public:
 
         const fs::path web_data =
             fs::path(user_state_dir()) / spec_.context.config.identifier / "webview";
-        object_handle<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
-            "base-data-directory", web_data.c_str(), "base-cache-directory",
-            (web_data / "cache").c_str(), nullptr));
+        const bool private_browsing = spec_.context.config.windows.front().private_browsing;
+        object_handle<WebKitWebsiteDataManager> data_manager(
+            private_browsing ? webkit_website_data_manager_new_ephemeral()
+                             : webkit_website_data_manager_new(
+                                   "base-data-directory", web_data.c_str(), "base-cache-directory",
+                                   (web_data / "cache").c_str(), nullptr));
         web_context_ = object_handle<WebKitWebContext>(
             webkit_web_context_new_with_website_data_manager(data_manager.get()));
         WebKitSecurityManager* security =
