@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { pageModuleScript } from './page-module.mjs';
+import { waitFor } from './host-session.mjs';
 import { newSession, startDriver } from './webdriver.mjs';
 import { startXvfb } from './xvfb.mjs';
 
@@ -18,18 +19,6 @@ const identifier = 'de.mathlern.zahlenhain';
 
 if (!automationBinary || !brokenBinary) {
   throw new Error('run through CTest: it names the host binaries in the environment');
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitFor(what, probe, timeoutMs = 20000) {
-  const start = Date.now();
-  for (;;) {
-    const value = await probe();
-    if (value) return value;
-    if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
 }
 
 // The page's view of one bridge call: its result or its rejection text.
