@@ -2,30 +2,15 @@
 // chapter list, unknown chapter, topic fragments, pager, widget frames and reset,
 // typesetting with and without MathJax, and what TeX may not do.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { test } from 'node:test';
+import { useBuiltSite } from './built-site.mjs';
 
 const CHAPTERS = ['kap1', 'kap2', 'kap3', 'kap4', 'kap5', 'kap6', 'kap7', 'kap8'];
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveBuild();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useBuiltSite();
 
 async function open(path, { blockMathJax = false } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  const { context, page, errors } = await site.newPage({ viewport: { width: 1280, height: 900 } });
   let mathJaxBlocked;
   if (blockMathJax) {
     await page.route('**/vendor/mathjax/**', (route) => route.abort());

@@ -1,9 +1,8 @@
 // The built site in real Chromium, served from a sub-folder: page titles, navigation,
 // relative links, design tokens, home kickers and device storage across a reload.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { test } from 'node:test';
+import { useBuiltSite } from './built-site.mjs';
 
 const CHAPTER_TITLES = [
   'Kapitel 1 · Grundlagen',
@@ -29,36 +28,19 @@ const PAGES = [
   ['verwaltung', 'Verwaltung · Zahlenhain'],
 ];
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveBuild();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useBuiltSite();
 
 /** A page that has hydrated, with every script error collected. */
 async function open(path, contextOptions = {}) {
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  const opened = await site.newPage(contextOptions);
   // The router hydrates as soon as its modules are in, so an idle network means a live page.
-  await page.goto(site.url + path, { waitUntil: 'networkidle' });
-  return { context, page, errors };
+  await opened.page.goto(site.url + path, { waitUntil: 'networkidle' });
+  return opened;
 }
 
 test('all 17 pages boot with the layout and carry their titles', async () => {
   assert.equal(PAGES.length, 17);
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  const { context, page, errors } = await site.newPage();
   for (const [path, title] of PAGES) {
     const response = await page.goto(site.url + path);
     assert.equal(response.status(), 200, path);

@@ -2,34 +2,20 @@
 // the test file, chapter pages opened in light or dark, readouts, and screenshots on request.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before } from 'node:test';
-import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { useBuiltSite } from './built-site.mjs';
 
 /** Registers the file's before/after hooks and returns helpers for the chapter's page. */
 export function chapterWidgets(chapter) {
-  let site;
-  let browser;
-  before(async () => {
-    site = await serveBuild();
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  const site = useBuiltSite();
 
   const readoutOf = (topic) => `#${topic} .widget > div.readout`;
 
   return {
     /** The chapter page, hydrated, with every script error collected. */
     async open(colorScheme = 'light') {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, colorScheme });
-      const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (error) => errors.push(error.message));
-      await page.goto(site.url + 'visualisierungen/' + chapter, { waitUntil: 'networkidle' });
-      return { context, page, errors };
+      const opened = await site.newPage({ viewport: { width: 1280, height: 900 }, colorScheme });
+      await opened.page.goto(site.url + 'visualisierungen/' + chapter, { waitUntil: 'networkidle' });
+      return opened;
     },
     readout: (page, topic) => page.locator(readoutOf(topic)).innerHTML(),
     /** The topic's widget, scrolled into view once its first render has written the readout. */
