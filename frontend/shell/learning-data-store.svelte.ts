@@ -1,5 +1,6 @@
 import {
-  isStoredNoteText,
+  putExercise,
+  putNote,
   type ExerciseKey,
   type ExerciseMap,
   type ExerciseStatus,
@@ -81,8 +82,7 @@ export class LearningDataStore {
   }
 
   setExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
-    if (status) this.exercises[key] = { status, updated: new Date().toISOString() };
-    else delete this.exercises[key];
+    putExercise(this.exercises, key, status);
     return this.run(this.#userData().saveExercise(key, status));
   }
 
@@ -96,8 +96,7 @@ export class LearningDataStore {
   }
 
   setNote(key: NoteKey, text: string): Promise<void> {
-    if (isStoredNoteText(text)) this.notes[key] = { text, updated: new Date().toISOString() };
-    else delete this.notes[key];
+    putNote(this.notes, key, text);
     return this.run(this.#userData().saveNote(key, text));
   }
 

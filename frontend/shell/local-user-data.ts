@@ -6,7 +6,8 @@ import {
   type DeviceStorage,
 } from './device-storage';
 import {
-  isStoredNoteText,
+  putExercise,
+  putNote,
   type ExerciseKey,
   type ExerciseMap,
   type NoteKey,
@@ -46,9 +47,8 @@ export class LocalUserData implements UserData {
   }
 
   async saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
-    const map = this.#readMap(this.exercisesKey);
-    if (status) map[key] = { status, updated: new Date().toISOString() };
-    else delete map[key];
+    const map = this.#readMap(this.exercisesKey) as ExerciseMap;
+    putExercise(map, key, status);
     this.#write(this.exercisesKey, map);
   }
 
@@ -63,9 +63,8 @@ export class LocalUserData implements UserData {
   }
 
   async saveNote(key: NoteKey, text: string): Promise<void> {
-    const map = this.#readMap(this.notesKey);
-    if (isStoredNoteText(text)) map[key] = { text, updated: new Date().toISOString() };
-    else delete map[key];
+    const map = this.#readMap(this.notesKey) as NoteMap;
+    putNote(map, key, text);
     this.#write(this.notesKey, map);
   }
 

@@ -72,3 +72,21 @@ export interface UserData {
 export function isStoredNoteText(text: string): boolean {
   return text.trim() !== '';
 }
+
+// A save changes the page's copy and the device's copy the same way, so both use these.
+
+/** Records the status with the current time, or deletes the entry for null. */
+export function putExercise(
+  map: ExerciseMap,
+  key: ExerciseKey,
+  status: StoredExerciseStatus | null,
+): void {
+  if (status) map[key] = { status, updated: new Date().toISOString() };
+  else delete map[key];
+}
+
+/** Records the text with the current time, or deletes the note for a blank text. */
+export function putNote(map: NoteMap, key: NoteKey, text: string): void {
+  if (isStoredNoteText(text)) map[key] = { text, updated: new Date().toISOString() };
+  else delete map[key];
+}
