@@ -1,5 +1,6 @@
 // Base of every view: a canvas whose backing store follows its element size and the screen's
 // pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
+import { clamp } from './format';
 import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
 import { themeRegistry, watchTheme } from './theme-registry';
 
@@ -29,6 +30,17 @@ export interface PolyOptions {
 }
 
 const EMPTY_PALETTE = {} as Palette;
+
+const HANDLE_RADIUS_PX = 8.5;
+const HANDLE_STROKE_PX = 2.6;
+/** Outer radius of a handle ring. */
+const HANDLE_RING_PX = HANDLE_RADIUS_PX + HANDLE_STROKE_PX / 2;
+/** Gap between an arrow label and its tip, counted from the ring a handle there would have. */
+const ARROW_LABEL_GAP_PX = HANDLE_RING_PX + 4;
+/** Arrow labels name what the student drags, so they are a size larger than other labels. */
+const ARROW_LABEL_TEXT = { size: 14, weight: 700 };
+/** Labels keep this distance from the canvas edge. */
+const EDGE_PX = 2;
 
 /**
  * Saves the context and begins a stroked path with round joins and caps; the caller adds the
@@ -117,7 +129,7 @@ export class CanvasView {
     const m = Math.hypot(x2 - x1, y2 - y1);
     if (m < 1) {
       this.dotPx(x2, y2, color, 3.5);
-      if (label) this.textPx(x2 + 10, y2 - 10, label, textColor);
+      if (label) this.labelOffPoint(x2, y2, Math.SQRT1_2, -Math.SQRT1_2, label, textColor);
       return;
     }
     const dx = (x2 - x1) / m;
@@ -138,7 +150,42 @@ export class CanvasView {
     ctx.closePath();
     ctx.fill();
     ctx.restore();
-    if (label) this.textPx(x2 + 15 * dx, y2 + 15 * dy, label, textColor, { align: 'center', base: 'middle' });
+    if (label) this.labelOffPoint(x2, y2, dx, dy, label, textColor);
+  }
+
+  /**
+   * Draws an arrow label past the point (x, y) in the unit direction (ux, uy), far enough that
+   * its whole box clears a handle ring there, and moved inside the canvas where it would stick out.
+   */
+  labelOffPoint(x: number, y: number, ux: number, uy: number, text: string, color: string): void {
+    const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
+    const halfH = ARROW_LABEL_TEXT.size / 2;
+    // the box's reach back towards the point, so a diagonal label keeps the same gap
+    const reach = ARROW_LABEL_GAP_PX + Math.abs(ux) * halfW + Math.abs(uy) * halfH;
+    const cx = this.insideX(x + reach * ux, halfW);
+    const cy = this.insideY(y + reach * uy, halfH);
+    this.textPx(cx, cy, text, color, { ...ARROW_LABEL_TEXT, align: 'center', base: 'middle' });
+  }
+
+  /** The width of `text` in the canvas font; the monospace advance where it cannot be measured. */
+  textWidth(text: string, options: TextOptions = {}): number {
+    const { size = 13, weight = 600 } = options;
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.font = `${weight} ${size}px ${CANVAS_FONT_STACK}`;
+    const measured = ctx.measureText?.(text)?.width;
+    ctx.restore();
+    return typeof measured === 'number' ? measured : 0.6 * size * [...text].length;
+  }
+
+  /** A centre x that keeps a text of half-width `half` inside the canvas. */
+  insideX(x: number, half: number): number {
+    return clamp(x, half + EDGE_PX, Math.max(half + EDGE_PX, this.w - half - EDGE_PX));
+  }
+
+  /** A centre y that keeps a text of half-height `half` inside the canvas. */
+  insideY(y: number, half: number): number {
+    return clamp(y, half + EDGE_PX, Math.max(half + EDGE_PX, this.h - half - EDGE_PX));
   }
 
   dotPx(x: number, y: number, color: string, r = 4, hollow = false): void {
@@ -214,11 +261,11 @@ export class CanvasView {
     const ctx = this.ctx;
     ctx.save();
     ctx.beginPath();
-    ctx.arc(x, y, 8.5, 0, 2 * Math.PI);
+    ctx.arc(x, y, HANDLE_RADIUS_PX, 0, 2 * Math.PI);
     ctx.fillStyle = this.C.panel;
     ctx.fill();
     ctx.strokeStyle = color;
-    ctx.lineWidth = 2.6;
+    ctx.lineWidth = HANDLE_STROKE_PX;
     ctx.stroke();
     ctx.beginPath();
     ctx.arc(x, y, 2.6, 0, 2 * Math.PI);
