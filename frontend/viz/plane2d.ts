@@ -190,14 +190,18 @@ export class Plane2D extends CanvasView {
       const ls = labelStep(step, this.s, 32);
       const opts = { size: 11, weight: 500, halo: false };
       const row = clamp(this.Y(0) + 4, 2, h - 14);
+      // labels of lines at the very edge move inwards, so that "−3" keeps its minus sign
       for (const x of multiplesIn(this.xmin, this.xmax, ls)) {
         if (Math.abs(x) < 1e-9) continue;
-        this.textPx(this.X(x), row, formatNumber(x), C.muted, { ...opts, align: 'center', base: 'top' });
+        const text = formatNumber(x);
+        const at = this.insideX(this.X(x), this.textWidth(text, opts) / 2);
+        this.textPx(at, row, text, C.muted, { ...opts, align: 'center', base: 'top' });
       }
       const col = clamp(this.X(0) - 5, 26, w - 4);
       for (const y of multiplesIn(this.ymin, this.ymax, ls)) {
         if (Math.abs(y) < 1e-9) continue;
-        this.textPx(col, this.Y(y), formatNumber(y), C.muted, { ...opts, align: 'right', base: 'middle' });
+        const at = this.insideY(this.Y(y), opts.size / 2);
+        this.textPx(col, at, formatNumber(y), C.muted, { ...opts, align: 'right', base: 'middle' });
       }
     }
     if (axisLabels) {
