@@ -37,6 +37,9 @@ export interface PlaneTextOptions extends TextOptions {
   dy?: number;
 }
 
+/** Height of the top strip that holds the y axis's name, kept free of tick labels. */
+const AXIS_NAME_BAND_PX = 24;
+
 /** Pixel length of the right-angle mark's legs. */
 const RIGHT_ANGLE_PX = 12;
 
@@ -201,12 +204,14 @@ export class Plane2D extends CanvasView {
       for (const y of multiplesIn(this.ymin, this.ymax, ls)) {
         if (Math.abs(y) < 1e-9) continue;
         const at = this.insideY(this.Y(y), opts.size / 2);
+        if (axisLabels && at < AXIS_NAME_BAND_PX) continue; // the band of the y axis's name
         this.textPx(col, at, formatNumber(y), C.muted, { ...opts, align: 'right', base: 'middle' });
       }
     }
     if (axisLabels) {
       this.textPx(w - 8, this.Y(0) - 9, axisLabels[0], C.muted, { size: 12, align: 'right' });
-      this.textPx(this.X(0) + 9, 14, axisLabels[1], C.muted, { size: 12 });
+      // left of the axis: arrows mostly point into the right half, and their labels are opaque
+      this.textPx(this.X(0) - 7, 14, axisLabels[1], C.muted, { size: 12, align: 'right' });
     }
   }
 
