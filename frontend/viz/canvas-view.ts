@@ -1,6 +1,6 @@
 // Base of every view: a canvas whose backing store follows its element size and the screen's
 // pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
-import { clamp } from './format';
+import { keepInside, placeLabel, type LabelBox } from './label-place';
 import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
 import { themeRegistry, watchTheme } from './theme-registry';
 
@@ -69,6 +69,8 @@ export class CanvasView {
   C: Palette = EMPTY_PALETTE;
   paint: ((view: this) => void) | null;
   ro: ResizeObserver | null = null;
+  /** The arrow labels of the frame being drawn, so that a later one steps aside. */
+  private labelBoxes: LabelBox[] = [];
 
   constructor(canvas: HTMLCanvasElement, paint?: (view: CanvasView) => void) {
     this.c = canvas;
@@ -91,6 +93,7 @@ export class CanvasView {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, this.c.width, this.c.height);
     ctx.restore();
+    this.labelBoxes = [];
     this.paint?.(this);
   }
 
@@ -153,18 +156,14 @@ export class CanvasView {
     if (label) this.labelOffPoint(x2, y2, dx, dy, label, textColor);
   }
 
-  /**
-   * Draws an arrow label past the point (x, y) in the unit direction (ux, uy), far enough that
-   * its whole box clears a handle ring there, and moved inside the canvas where it would stick out.
-   */
+  /** Draws an arrow label past the point (x, y) in the unit direction (ux, uy) (see `placeLabel`). */
   labelOffPoint(x: number, y: number, ux: number, uy: number, text: string, color: string): void {
     const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
-    const halfH = ARROW_LABEL_TEXT.size / 2;
-    // the box's reach back towards the point, so a diagonal label keeps the same gap
-    const reach = ARROW_LABEL_GAP_PX + Math.abs(ux) * halfW + Math.abs(uy) * halfH;
-    const cx = this.insideX(x + reach * ux, halfW);
-    const cy = this.insideY(y + reach * uy, halfH);
-    this.textPx(cx, cy, text, color, { ...ARROW_LABEL_TEXT, align: 'center', base: 'middle' });
+    const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap: ARROW_LABEL_GAP_PX };
+    const canvas = { w: this.w, h: this.h, edge: EDGE_PX };
+    const box = placeLabel(x, y, ux, uy, size, canvas, this.labelBoxes);
+    this.labelBoxes.push(box);
+    this.textPx(box.x, box.y, text, color, { ...ARROW_LABEL_TEXT, align: 'center', base: 'middle' });
   }
 
   /** The width of `text` in the canvas font; the monospace advance where it cannot be measured. */
@@ -180,12 +179,12 @@ export class CanvasView {
 
   /** A centre x that keeps a text of half-width `half` inside the canvas. */
   insideX(x: number, half: number): number {
-    return clamp(x, half + EDGE_PX, Math.max(half + EDGE_PX, this.w - half - EDGE_PX));
+    return keepInside(x, half, this.w, EDGE_PX);
   }
 
   /** A centre y that keeps a text of half-height `half` inside the canvas. */
   insideY(y: number, half: number): number {
-    return clamp(y, half + EDGE_PX, Math.max(half + EDGE_PX, this.h - half - EDGE_PX));
+    return keepInside(y, half, this.h, EDGE_PX);
   }
 
   dotPx(x: number, y: number, color: string, r = 4, hollow = false): void {
