@@ -45,8 +45,8 @@ export class LearningDataStore {
 
   async reload(): Promise<void> {
     const gen = ++this.gen;
-    const data = this.#userData();
     try {
+      const data = this.#userData();
       const [exercises, notes, ownCards] = await Promise.all([
         data.loadExercises(),
         data.loadNotes(),
@@ -64,9 +64,10 @@ export class LearningDataStore {
     }
   }
 
-  async run(write: Promise<unknown>): Promise<void> {
+  /** Takes the write as a function, so one that throws before it returns a promise is caught too. */
+  async run(write: () => Promise<unknown>): Promise<void> {
     try {
-      await write;
+      await write();
       this.error = '';
     } catch {
       this.error = SAVE_FAILED;
@@ -83,12 +84,12 @@ export class LearningDataStore {
 
   setExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
     putExercise(this.exercises, key, status);
-    return this.run(this.#userData().saveExercise(key, status));
+    return this.run(() => this.#userData().saveExercise(key, status));
   }
 
   resetExercises(keys: readonly ExerciseKey[]): Promise<void> {
     for (const key of keys) delete this.exercises[key];
-    return this.run(this.#userData().removeExercises(keys));
+    return this.run(() => this.#userData().removeExercises(keys));
   }
 
   noteOf(key: NoteKey): string {
@@ -97,7 +98,7 @@ export class LearningDataStore {
 
   setNote(key: NoteKey, text: string): Promise<void> {
     putNote(this.notes, key, text);
-    return this.run(this.#userData().saveNote(key, text));
+    return this.run(() => this.#userData().saveNote(key, text));
   }
 
   /** Not optimistic: the list changes only once the store has answered with the stored card. */
@@ -117,6 +118,6 @@ export class LearningDataStore {
 
   removeOwnCard(id: string): Promise<void> {
     this.ownCards = this.ownCards.filter((c) => c.id !== id);
-    return this.run(this.#userData().removeOwnCard(id));
+    return this.run(() => this.#userData().removeOwnCard(id));
   }
 }

@@ -132,6 +132,30 @@ describe('learningData writes', () => {
     expect(learning.error).toBe('');
   });
 
+  it('reports a store that throws before returning a promise instead of throwing into the page', async () => {
+    const refuse = () => {
+      throw new Error('nicht verbunden');
+    };
+    const throwing = {
+      saveExercise: refuse,
+      removeExercises: refuse,
+      saveNote: refuse,
+      removeOwnCard: refuse,
+    } as unknown as UserData;
+    const learning = new LearningDataStore(() => throwing);
+    const writes: [string, () => Promise<void>][] = [
+      ['setExercise', () => learning.setExercise('et:1.1a', 'erledigt')],
+      ['resetExercises', () => learning.resetExercises(['et:1.1a'])],
+      ['setNote', () => learning.setNote('topic:span', 'Notiz')],
+      ['removeOwnCard', () => learning.removeOwnCard('l1')],
+    ];
+    for (const [name, write] of writes) {
+      learning.error = '';
+      await expect(write(), name).resolves.toBeUndefined();
+      expect(learning.error, name).toBe(SAVE_FAILED);
+    }
+  });
+
   it('saves own cards only after the store answered and replaces an edited card in place', async () => {
     const { storage, learning } = local();
     const card = await learning.saveOwnCard({ topic: 'span', q: 'q', a: 'a' });
