@@ -1,7 +1,7 @@
 import { flushSync, mount, unmount } from 'svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import CountingWidget from './testing/CountingWidget.svelte';
-import { resetWidgetLifecycle, widgetLifecycle } from './testing/widget-lifecycle';
+import CountingWidget from '$lib/viz/testing/CountingWidget.svelte';
+import { resetWidgetLifecycle, widgetLifecycle } from '$lib/viz/testing/widget-lifecycle';
 
 vi.mock('$lib/viz/widget-registry', () => ({
   widgetRegistry: {
