@@ -40,6 +40,8 @@ public:
     gtk_application& operator=(const gtk_application&) = delete;
 
     ~gtk_application() override {
+        // Pool tasks still running use the table, the plug-ins and the endpoint below.
+        tasks_.wait_until_idle();
         for (const auto& [object, id] : signals_) {
             g_signal_handler_disconnect(object, id);
         }
@@ -166,7 +168,7 @@ private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);
         std::string url = webkit_uri_scheme_request_get_uri(request);
-        respond_off_main_thread(request,
+        respond_off_main_thread(app->tasks_, request,
                                 [app, url = std::move(url)] { return app->assets_.serve(url); });
     }
 
@@ -178,7 +180,7 @@ private:
             return;
         }
         auto call = std::get<invoke_call>(std::move(received));
-        respond_off_main_thread(request, [app, call = std::move(call)] {
+        respond_off_main_thread(app->tasks_, request, [app, call = std::move(call)] {
             return app->endpoint_.answer(app->dispatcher_.dispatch(call));
         });
     }
@@ -201,6 +203,7 @@ private:
         }
         auto answer = std::make_shared<std::string>();
         off_main_thread(
+            app->tasks_,
             [app, answer, call = std::move(call).value()] {
                 *answer = ipc_endpoint::message_reply(app->dispatcher_.dispatch(call));
             },
@@ -260,6 +263,7 @@ private:
     GtkWidget* window_ = nullptr;   // owned by GTK as a toplevel
     WebKitWebView* view_ = nullptr; // owned by the window
     std::vector<std::pair<GObject*, gulong>> signals_;
+    running_tasks tasks_;
 };
 
 } // namespace

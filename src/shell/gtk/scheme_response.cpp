@@ -1,7 +1,6 @@
 #include "scheme_response.hpp"
 
 #include "gobject_handle.hpp"
-#include "worker.hpp"
 
 #include <gio/gio.h>
 #include <libsoup/soup.h>
@@ -75,15 +74,17 @@ void finish(WebKitURISchemeRequest* request, http_response response) {
     webkit_uri_scheme_request_finish_with_response(request, answer.get());
 }
 
-void respond_off_main_thread(WebKitURISchemeRequest* request, std::function<http_response()> work) {
+void respond_off_main_thread(running_tasks& tasks, WebKitURISchemeRequest* request,
+                             std::function<http_response()> work) {
     auto pending = std::make_shared<http_response>();
     auto held = std::make_shared<object_handle<WebKitURISchemeRequest>>(retain(request));
-    off_main_thread([pending, work = std::move(work)] { *pending = work(); },
-                    [pending, held] {
-                        finish(held->get(), std::move(*pending));
-                        // Released here, on the main context, not wherever the task ends.
-                        held->reset();
-                    });
+    off_main_thread(
+        tasks, [pending, work = std::move(work)] { *pending = work(); },
+        [pending, held] {
+            finish(held->get(), std::move(*pending));
+            // Released here, on the main context, not wherever the task ends.
+            held->reset();
+        });
 }
 
 } // namespace zahlenhain::shell::gtk

@@ -5,6 +5,7 @@
 #include "compat.hpp"
 #include "shell/core/http_response.hpp"
 #include "shell/core/ipc.hpp"
+#include "worker.hpp"
 
 #include <functional>
 
@@ -16,6 +17,7 @@ ipc_request read_request(WebKitURISchemeRequest* request, const char* window_lab
 void finish(WebKitURISchemeRequest* request, http_response response);
 
 // Runs `work` on GLib's worker pool and finishes the request on the main context.
-void respond_off_main_thread(WebKitURISchemeRequest* request, std::function<http_response()> work);
+void respond_off_main_thread(running_tasks& tasks, WebKitURISchemeRequest* request,
+                             std::function<http_response()> work);
 
 } // namespace zahlenhain::shell::gtk
