@@ -1,6 +1,6 @@
 // Base of every view: a canvas whose backing store follows its element size and the screen's
 // pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
-import { keepInside, placeLabel, type LabelBox } from './label-place';
+import { keepInside, placeLabel, type LabelBox, type Segment } from './label-place';
 import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
 import { themeRegistry, watchTheme } from './theme-registry';
 
@@ -69,8 +69,9 @@ export class CanvasView {
   C: Palette = EMPTY_PALETTE;
   paint: ((view: this) => void) | null;
   ro: ResizeObserver | null = null;
-  /** The arrow labels of the frame being drawn, so that a later one steps aside. */
+  /** The arrow labels and shafts of the frame being drawn, which a later label steps around. */
   private labelBoxes: LabelBox[] = [];
+  private shafts: Segment[] = [];
 
   constructor(canvas: HTMLCanvasElement, paint?: (view: CanvasView) => void) {
     this.c = canvas;
@@ -94,6 +95,7 @@ export class CanvasView {
     ctx.clearRect(0, 0, this.c.width, this.c.height);
     ctx.restore();
     this.labelBoxes = [];
+    this.shafts = [];
     this.paint?.(this);
   }
 
@@ -139,6 +141,7 @@ export class CanvasView {
     const dy = (y2 - y1) / m;
     const k = Math.min(head, 0.55 * m);
     this.linePx(x1, y1, x2 - 0.8 * k * dx, y2 - 0.8 * k * dy, color, w, dash);
+    this.shafts.push([x1, y1, x2, y2]);
     const bx = x2 - k * dx;
     const by = y2 - k * dy;
     const nx = -dy * 0.45 * k;
@@ -161,7 +164,7 @@ export class CanvasView {
     const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
     const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap: ARROW_LABEL_GAP_PX };
     const canvas = { w: this.w, h: this.h, edge: EDGE_PX };
-    const box = placeLabel(x, y, ux, uy, size, canvas, this.labelBoxes);
+    const box = placeLabel(x, y, ux, uy, size, canvas, { boxes: this.labelBoxes, shafts: this.shafts });
     this.labelBoxes.push(box);
     this.textPx(box.x, box.y, text, color, { ...ARROW_LABEL_TEXT, align: 'center', base: 'middle' });
   }
