@@ -1,7 +1,7 @@
 // A padded plot with independent linear x and y scales, and world-space drawing on it.
 import { beginStroke, CanvasView, endStroke, type Dash, type Pt, type TextOptions } from './canvas-view';
 import { clamp, formatNumber } from './format';
-import { capturePointer, pointerPos, releasePointer } from './pointer';
+import { pointerPos, scrubPointer } from './pointer';
 import { multiplesIn, niceStep } from './ticks';
 
 export interface ChartAxesOptions {
@@ -166,28 +166,10 @@ export class Chart extends CanvasView {
    * it, clamped to [min, max] (default the shown x range). The caller re-renders what depends on it.
    */
   scrub(onX: (x: number, isDown: boolean) => void, limits: { min?: number; max?: number } = {}): void {
-    const c = this.c;
-    let pressed = false;
-    c.style.cursor = 'ew-resize';
-    const report = (e: PointerEvent, isDown: boolean) => {
-      const x = this.wx(pointerPos(c, e)[0]);
+    scrubPointer(this.c, (e, isDown) => {
+      const x = this.wx(pointerPos(this.c, e)[0]);
       onX(clamp(x, limits.min ?? this.xmin, limits.max ?? this.xmax), isDown);
-    };
-    c.addEventListener('pointerdown', (e) => {
-      pressed = true;
-      capturePointer(c, e.pointerId);
-      e.preventDefault();
-      report(e, true);
     });
-    c.addEventListener('pointermove', (e) => {
-      if (pressed) report(e, false);
-    });
-    const stop = (e: PointerEvent) => {
-      pressed = false;
-      releasePointer(c, e.pointerId);
-    };
-    c.addEventListener('pointerup', stop);
-    c.addEventListener('pointercancel', stop);
   }
 
   private fillRectPx(x: number, y: number, w: number, h: number, color: string): void {

@@ -2,7 +2,7 @@
 import { CanvasView } from './canvas-view';
 import { snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
-import { capturePointer, pointerPos, releasePointer } from './pointer';
+import { pointerPos, scrubPointer } from './pointer';
 import { labelStep, multiplesIn } from './ticks';
 
 export interface NumberLineOptions {
@@ -20,7 +20,6 @@ export class NumberLine extends CanvasView {
   pad = 24;
   u = 1;
   private onDrag: ((value: number, isDown: boolean) => void) | null;
-  private pressed = false;
 
   constructor(canvas: HTMLCanvasElement, options: NumberLineOptions) {
     super(canvas);
@@ -29,24 +28,7 @@ export class NumberLine extends CanvasView {
     this.snap = options.snap ?? 0;
     this.paint = options.draw;
     this.onDrag = options.onDrag ?? null;
-    if (this.onDrag) {
-      canvas.style.cursor = 'ew-resize';
-      canvas.addEventListener('pointerdown', (e) => {
-        this.pressed = true;
-        capturePointer(canvas, e.pointerId);
-        e.preventDefault();
-        this.report(e, true);
-      });
-      canvas.addEventListener('pointermove', (e) => {
-        if (this.pressed) this.report(e, false);
-      });
-      const stop = (e: PointerEvent) => {
-        this.pressed = false;
-        releasePointer(canvas, e.pointerId);
-      };
-      canvas.addEventListener('pointerup', stop);
-      canvas.addEventListener('pointercancel', stop);
-    }
+    if (this.onDrag) scrubPointer(canvas, (e, isDown) => this.report(e, isDown));
   }
 
   layout(): void {

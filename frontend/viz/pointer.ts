@@ -21,3 +21,28 @@ export function releasePointer(el: Element, pointerId: number): void {
     // the capture is already gone
   }
 }
+
+/**
+ * Horizontal scrubbing on an element: `report` runs on the press (`isDown` true) and on every
+ * move while the pointer stays pressed (false). The pointer is captured, so a drag that leaves
+ * the element keeps reporting until release.
+ */
+export function scrubPointer(el: HTMLElement, report: (e: PointerEvent, isDown: boolean) => void): void {
+  let pressed = false;
+  el.style.cursor = 'ew-resize';
+  el.addEventListener('pointerdown', (e) => {
+    pressed = true;
+    capturePointer(el, e.pointerId);
+    e.preventDefault();
+    report(e, true);
+  });
+  el.addEventListener('pointermove', (e) => {
+    if (pressed) report(e, false);
+  });
+  const stop = (e: PointerEvent) => {
+    pressed = false;
+    releasePointer(el, e.pointerId);
+  };
+  el.addEventListener('pointerup', stop);
+  el.addEventListener('pointercancel', stop);
+}
