@@ -174,7 +174,12 @@ private:
 
     static void on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);
-        auto received = app->endpoint_.receive(read_request(request, app->label_.c_str()));
+        auto read = read_request(request, app->label_.c_str());
+        if (!read.ok()) {
+            finish(request, app->endpoint_.answer(read.failure()));
+            return;
+        }
+        auto received = app->endpoint_.receive(read.value());
         if (auto* immediate = std::get_if<http_response>(&received)) {
             finish(request, std::move(*immediate));
             return;

@@ -10,7 +10,8 @@ namespace zahlenhain::shell::gtk {
 
 namespace {
 
-std::string read_body(WebKitURISchemeRequest* request) {
+// A body cut short by a read error is refused: written to a file, it would pass for the whole.
+result<std::string> read_body(WebKitURISchemeRequest* request) {
     std::string body;
     object_handle<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
     if (!stream) {
@@ -18,8 +19,16 @@ std::string read_body(WebKitURISchemeRequest* request) {
     }
     char block[65536];
     while (true) {
-        const gssize got = g_input_stream_read(stream.get(), block, sizeof block, nullptr, nullptr);
-        if (got <= 0) {
+        GError* raw_failure = nullptr;
+        const gssize got =
+            g_input_stream_read(stream.get(), block, sizeof block, nullptr, &raw_failure);
+        const error_handle failure(raw_failure);
+        if (got < 0) {
+            return fail(error_code::io_error,
+                        std::string("cannot read request body: ") +
+                            (failure ? failure.get()->message : "unknown error"));
+        }
+        if (got == 0) {
             return body;
         }
         body.append(block, static_cast<std::size_t>(got));
@@ -28,7 +37,7 @@ std::string read_body(WebKitURISchemeRequest* request) {
 
 } // namespace
 
-ipc_request read_request(WebKitURISchemeRequest* request, const char* window_label) {
+result<ipc_request> read_request(WebKitURISchemeRequest* request, const char* window_label) {
     ipc_request read;
     const char* method = webkit_uri_scheme_request_get_http_method(request);
     read.method = method != nullptr ? method : "GET";
@@ -42,7 +51,11 @@ ipc_request read_request(WebKitURISchemeRequest* request, const char* window_lab
             read.headers.emplace_back(name, value);
         }
     }
-    read.body = read_body(request);
+    auto body = read_body(request);
+    if (!body.ok()) {
+        return body.failure();
+    }
+    read.body = std::move(body).value();
     if (WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request)) {
         if (const char* page = webkit_web_view_get_uri(view)) {
             read.page_origin = origin_of(page);

@@ -11,8 +11,9 @@
 
 namespace zahlenhain::shell::gtk {
 
-// Method, address, headers and body of a request, plus the origin of the page in its web view.
-ipc_request read_request(WebKitURISchemeRequest* request, const char* window_label);
+// Method, address, headers and body of a request, plus the origin of the page in its web view;
+// an error when the body cannot be read in full.
+result<ipc_request> read_request(WebKitURISchemeRequest* request, const char* window_label);
 
 void finish(WebKitURISchemeRequest* request, http_response response);
 
