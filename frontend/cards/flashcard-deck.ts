@@ -1,4 +1,5 @@
 import { courseChapters } from '../content/course';
+import { escapeHtml } from '../viz/format';
 import { deckText } from './deck-text';
 import type { OwnCard, StudyCard } from './types';
 
@@ -78,10 +79,6 @@ export function parseDeck(text: string): StudyCard[] {
 
 /** The built-in deck in deck order, parsed once when the module loads. */
 export const builtinCards: readonly StudyCard[] = parseDeck(deckText);
-
-function escapeHtml(text: string): string {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-}
 
 /** An own card as a study card; whatever the student typed is shown as text, never as markup. */
 export function ownCardToCard(card: OwnCard): StudyCard {
