@@ -26,7 +26,7 @@ ipc_endpoint::ipc_endpoint(std::string invoke_key, std::string app_origin,
                            const permission_table& table)
     : invoke_key_(std::move(invoke_key)), app_origin_(std::move(app_origin)), table_(table) {}
 
-result<invoke_call> ipc_endpoint::check(const ipc_request& request) const {
+result<invoke_call> ipc_endpoint::check(ipc_request request) const {
     if (request.method != "POST") {
         return refuse("only POST and OPTIONS are allowed");
     }
@@ -58,10 +58,10 @@ result<invoke_call> ipc_endpoint::check(const ipc_request& request) const {
 
     invoke_call call;
     call.command = std::move(command).value();
-    call.headers = request.headers;
-    call.window_label = request.window_label;
-    if (is_raw(request.headers)) {
-        call.raw_body = request.body;
+    call.headers = std::move(request.headers);
+    call.window_label = std::move(request.window_label);
+    if (is_raw(call.headers)) {
+        call.raw_body = std::move(request.body);
     } else if (!request.body.empty()) {
         call.args = nlohmann::json::parse(request.body, nullptr, false);
         if (call.args.is_discarded() || !call.args.is_object()) {
@@ -71,11 +71,11 @@ result<invoke_call> ipc_endpoint::check(const ipc_request& request) const {
     return call;
 }
 
-std::variant<http_response, invoke_call> ipc_endpoint::receive(const ipc_request& request) const {
+std::variant<http_response, invoke_call> ipc_endpoint::receive(ipc_request request) const {
     if (request.method == "OPTIONS") {
         return preflight();
     }
-    auto call = check(request);
+    auto call = check(std::move(request));
     if (!call.ok()) {
         return answer(call.failure());
     }

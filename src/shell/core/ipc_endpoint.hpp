@@ -15,9 +15,10 @@ class ipc_endpoint {
 public:
     ipc_endpoint(std::string invoke_key, std::string app_origin, const permission_table& table);
 
-    // Either the answer to send right away (a refusal or the pre-flight) or a checked call.
-    std::variant<http_response, invoke_call> receive(const ipc_request& request) const;
-    result<invoke_call> check(const ipc_request& request) const;
+    // Either the answer to send right away (a refusal or the pre-flight) or a checked call. The
+    // request is taken by value: its body, a whole file at times, moves into the call.
+    std::variant<http_response, invoke_call> receive(ipc_request request) const;
+    result<invoke_call> check(ipc_request request) const;
 
     http_response answer(const invoke_result& outcome) const;
     http_response preflight() const;

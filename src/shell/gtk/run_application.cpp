@@ -179,7 +179,7 @@ private:
             finish(request, app->endpoint_.answer(read.failure()));
             return;
         }
-        auto received = app->endpoint_.receive(read.value());
+        auto received = app->endpoint_.receive(std::move(read).value());
         if (auto* immediate = std::get_if<http_response>(&received)) {
             finish(request, std::move(*immediate));
             return;
@@ -198,7 +198,7 @@ private:
         const char* uri = webkit_web_view_get_uri(app->view_);
         auto request = app->endpoint_.request_from_message(
             text ? text.get() : "", uri != nullptr ? origin_of(uri) : "", app->label_);
-        auto call = request.ok() ? app->endpoint_.check(request.value())
+        auto call = request.ok() ? app->endpoint_.check(std::move(request).value())
                                  : result<invoke_call>(request.failure());
         auto pending = std::make_shared<pending_reply>(webkit_script_message_reply_ref(reply),
                                                        retain(jsc_value_get_context(value)));
