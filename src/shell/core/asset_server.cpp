@@ -67,9 +67,12 @@ asset_server::asset_server(const embedded_assets& assets, std::optional<csp_poli
       add_hashes_(add_hashes) {}
 
 std::optional<asset_server::found_asset> asset_server::find(const std::string& decoded) const {
-    const std::array<std::string, 4> candidates{decoded, decoded + ".html", decoded + "/index.html",
-                                                "index.html"};
-    for (const auto& candidate : candidates) {
+    // Assembled one at a time in one buffer: the first candidate is the usual hit.
+    const std::array<std::pair<std::string_view, std::string_view>, 4> candidates{
+        {{decoded, ""}, {decoded, ".html"}, {decoded, "/index.html"}, {"index.html", ""}}};
+    std::string candidate;
+    for (const auto& [stem, suffix] : candidates) {
+        candidate.assign(stem).append(suffix);
         std::string key = asset_key(candidate);
         if (auto bytes = assets_.get(key)) {
             return found_asset{std::move(key), std::move(*bytes)};
