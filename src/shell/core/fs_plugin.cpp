@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace zahlenhain::shell {
 
@@ -25,7 +26,7 @@ error io_failure(const std::string& what, const std::string& path, int number) {
     return fail(error_code::io_error, what + path + " with error: " + os_error(number));
 }
 
-// A move-only file descriptor; close errors after a successful write are not reported.
+// A move-only file descriptor, closed at the end of its scope unless closed before.
 class file_descriptor {
 public:
     explicit file_descriptor(int fd) noexcept : fd_(fd) {}
@@ -38,6 +39,14 @@ public:
     }
     int get() const noexcept { return fd_; }
     bool valid() const noexcept { return fd_ >= 0; }
+    // 0, or the error number of the close; a delayed write-back error may show only here. An
+    // interrupted close has still released the descriptor on Linux, so it is not retried.
+    int close() noexcept {
+        if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
+            return errno;
+        }
+        return 0;
+    }
 
 private:
     int fd_;
@@ -163,7 +172,7 @@ invoke_result fs_plugin::write_file(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    const file_descriptor file(
+    file_descriptor file(
         ::open(path.joined.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.valid()) {
         return io_failure("failed to open file at path: ", args.path, errno);
@@ -178,6 +187,9 @@ invoke_result fs_plugin::write_file(const invoke_call& call) const {
             return io_failure("failed to write bytes to file at path: ", args.path, errno);
         }
         written += static_cast<std::size_t>(n);
+    }
+    if (const int number = file.close()) {
+        return io_failure("failed to write bytes to file at path: ", args.path, number);
     }
     return invoke_payload::of_json(nullptr);
 }
