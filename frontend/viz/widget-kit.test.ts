@@ -57,8 +57,18 @@ test('teardown destroys the views and stops animations, loops and intervals', ()
   expect(themeRegistry.size).toBe(before);
 });
 
-test('a missing canvas is a set-up error that names the selector', () => {
-  expect(() => widgetSetup((w) => void w.plane('canvas.none', { draw: () => {} }))(document.createElement('div'))).toThrow(
-    'canvas.none',
-  );
+test('a missing canvas is a set-up error that names the selector and stops what was started', () => {
+  reduced(false);
+  const root = document.createElement('div');
+  root.innerHTML = '<canvas class="a"></canvas>';
+  const before = themeRegistry.size;
+  let ticks = 0;
+  const attach = widgetSetup((w) => {
+    w.plane('canvas.a', { draw: () => {} });
+    w.every(100, () => ticks++);
+    w.plane('canvas.none', { draw: () => {} });
+  });
+  expect(() => attach(root)).toThrow('canvas.none');
+  vi.advanceTimersByTime(1000);
+  expect([ticks, themeRegistry.size]).toEqual([0, before]);
 });

@@ -67,10 +67,20 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
       every: (ms, fn) => track(every(ms, fn)),
       onTeardown: (fn) => cleanups.push(fn),
     };
-    const widgetCleanup = setup(kit);
+    const stopAll = () => {
+      for (const fn of cleanups.splice(0).reverse()) fn();
+    };
+    let widgetCleanup: void | (() => void);
+    try {
+      widgetCleanup = setup(kit);
+    } catch (error) {
+      // what the set-up started before it failed would otherwise redraw and tick forever
+      stopAll();
+      throw error;
+    }
     return () => {
       if (widgetCleanup) widgetCleanup();
-      for (const fn of cleanups.splice(0).reverse()) fn();
+      stopAll();
     };
   };
 }
