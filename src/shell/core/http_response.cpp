@@ -1,21 +1,25 @@
 #include "http_response.hpp"
 
-#include <algorithm>
+#include "text.hpp"
 
 namespace zahlenhain::shell {
 
-std::string_view http_response::header(std::string_view name) const noexcept {
+const std::string* header_value(const header_list& headers, std::string_view name) noexcept {
     for (const auto& [key, value] : headers) {
         if (equals_ignoring_case(key, name)) {
-            return value;
+            return &value;
         }
     }
-    return {};
+    return nullptr;
+}
+
+std::string_view http_response::header(std::string_view name) const noexcept {
+    const std::string* value = header_value(headers, name);
+    return value != nullptr ? std::string_view(*value) : std::string_view();
 }
 
 bool http_response::has_header(std::string_view name) const noexcept {
-    return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto& h) { return equals_ignoring_case(h.first, name); });
+    return header_value(headers, name) != nullptr;
 }
 
 } // namespace zahlenhain::shell

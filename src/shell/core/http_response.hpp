@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text.hpp"
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,12 +7,18 @@
 
 namespace zahlenhain::shell {
 
+// Header names and values in the order they came; names compare without regard to case.
+using header_list = std::vector<std::pair<std::string, std::string>>;
+
+// The first value of the header, or nullptr.
+const std::string* header_value(const header_list& headers, std::string_view name) noexcept;
+
 struct http_response {
     int status = 200;
-    std::vector<std::pair<std::string, std::string>> headers;
+    header_list headers;
     std::string body;
 
-    // The first value of a header (names compared without regard to case), or "".
+    // The first value of a header, or "".
     std::string_view header(std::string_view name) const noexcept;
     bool has_header(std::string_view name) const noexcept;
 };

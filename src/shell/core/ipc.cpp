@@ -1,16 +1,10 @@
 #include "ipc.hpp"
 
-#include "text.hpp"
-
 namespace zahlenhain::shell {
 
 std::optional<std::string> find_header(const header_list& headers, std::string_view name) {
-    for (const auto& [key, value] : headers) {
-        if (equals_ignoring_case(key, name)) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    const std::string* value = header_value(headers, name);
+    return value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 std::string origin_of(std::string_view url) {

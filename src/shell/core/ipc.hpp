@@ -2,6 +2,7 @@
 // The bridge's request/answer model, independent of the web view: what a call looks like after
 // the transport, and what goes back.
 
+#include "http_response.hpp"
 #include "result.hpp"
 
 #include <nlohmann/json.hpp>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace zahlenhain::shell {
-
-using header_list = std::vector<std::pair<std::string, std::string>>;
 
 inline constexpr std::string_view ipc_origin = "ipc://localhost";
 inline constexpr std::string_view invoke_key_header = "Zahlenhain-Invoke-Key";
