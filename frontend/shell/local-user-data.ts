@@ -33,9 +33,6 @@ function isCardList(value: unknown): value is OwnCard[] {
 
 /** Exercise states, notes and own cards on the device, one JSON value per kind. */
 export class LocalUserData implements UserData {
-  readonly exercisesKey = EXERCISES_KEY;
-  readonly notesKey = NOTES_KEY;
-  readonly ownCardsKey = OWN_CARDS_KEY;
   readonly #storage: () => DeviceStorage | null;
 
   constructor(storage: () => DeviceStorage | null = browserStorage) {
@@ -43,29 +40,29 @@ export class LocalUserData implements UserData {
   }
 
   async loadExercises(): Promise<ExerciseMap> {
-    return this.#readMap(this.exercisesKey) as ExerciseMap;
+    return this.#readMap(EXERCISES_KEY) as ExerciseMap;
   }
 
   async saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
-    const map = this.#readMap(this.exercisesKey) as ExerciseMap;
+    const map = this.#readMap(EXERCISES_KEY) as ExerciseMap;
     putExercise(map, key, status);
-    this.#write(this.exercisesKey, map);
+    this.#write(EXERCISES_KEY, map);
   }
 
   async removeExercises(keys: readonly ExerciseKey[]): Promise<void> {
-    const map = this.#readMap(this.exercisesKey);
+    const map = this.#readMap(EXERCISES_KEY);
     for (const key of keys) delete map[key];
-    this.#write(this.exercisesKey, map);
+    this.#write(EXERCISES_KEY, map);
   }
 
   async loadNotes(): Promise<NoteMap> {
-    return this.#readMap(this.notesKey) as NoteMap;
+    return this.#readMap(NOTES_KEY) as NoteMap;
   }
 
   async saveNote(key: NoteKey, text: string): Promise<void> {
-    const map = this.#readMap(this.notesKey) as NoteMap;
+    const map = this.#readMap(NOTES_KEY) as NoteMap;
     putNote(map, key, text);
-    this.#write(this.notesKey, map);
+    this.#write(NOTES_KEY, map);
   }
 
   async loadOwnCards(): Promise<OwnCard[]> {
@@ -86,13 +83,13 @@ export class LocalUserData implements UserData {
     };
     if (found) cards[index] = stored;
     else cards.push(stored);
-    this.#write(this.ownCardsKey, cards);
+    this.#write(OWN_CARDS_KEY, cards);
     return stored;
   }
 
   async removeOwnCard(id: string): Promise<void> {
     const cards = this.#readCards().filter((c) => c.id !== id);
-    this.#write(this.ownCardsKey, cards);
+    this.#write(OWN_CARDS_KEY, cards);
   }
 
   #readMap(key: string): Record<string, unknown> {
@@ -100,7 +97,7 @@ export class LocalUserData implements UserData {
   }
 
   #readCards(): OwnCard[] {
-    return readJson(this.#storage(), this.ownCardsKey, isCardList, () => []);
+    return readJson(this.#storage(), OWN_CARDS_KEY, isCardList, () => []);
   }
 
   #write(key: string, value: unknown): void {
