@@ -1,6 +1,6 @@
 // One running host under its own Xvfb and WebKitWebDriver, with private data folders, waiting
 // until the start page has hydrated.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { chmod, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -19,9 +19,23 @@ export async function waitFor(what, probe, timeoutMs = 20000) {
   }
 }
 
-export async function startHost(binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY) {
+// With recordExit the driver starts the host through a wrapper that leaves its standard error in
+// host.err and its exit code in exit-code, both in `home`.
+export async function startHost(
+  binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY,
+  { recordExit = false } = {},
+) {
   if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
   const home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
+  let launched = binary;
+  if (recordExit) {
+    launched = join(home, 'host.sh');
+    await writeFile(
+      launched,
+      `#!/bin/sh\n"${binary}" "$@" 2>"${join(home, 'host.err')}"\necho $? > "${join(home, 'exit-code')}"\n`,
+    );
+    await chmod(launched, 0o755);
+  }
   const xvfb = await startXvfb();
   let driver;
   let session;
@@ -40,7 +54,7 @@ export async function startHost(binary = process.env.ZAHLENHAIN_AUTOMATION_BINAR
       XDG_STATE_HOME: join(home, 'state'),
       XDG_CACHE_HOME: join(home, 'cache'),
     });
-    session = await newSession(driver, binary);
+    session = await newSession(driver, launched);
     await waitFor('the start page to hydrate', async () => {
       const state = await session.run(
         `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {});`,

@@ -2,14 +2,13 @@
 // WebKitWebDriver; the page calls the host only through window.hostBridge.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { chmod, mkdir, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { pageModuleScript } from './page-module.mjs';
-import { waitFor } from './host-session.mjs';
-import { newSession, startDriver } from './webdriver.mjs';
+import { startHost, waitFor } from './host-session.mjs';
 import { startXvfb } from './xvfb.mjs';
 
 const automationBinary = process.env.ZAHLENHAIN_AUTOMATION_BINARY;
@@ -31,50 +30,22 @@ const invokeScript = `
   }`;
 
 describe('the Zahlenhain window', () => {
-  let xvfb;
-  let driver;
+  let host;
   let session;
   let home;
-  let exitFile;
 
   const appData = () => join(home, 'data', identifier);
   const invoke = async (command, args, options) =>
     (await session.run(invokeScript, command, args, options)).value;
 
   before(async () => {
-    home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
     await mkdir(artefacts, { recursive: true });
-    xvfb = await startXvfb();
-    // The driver starts the host through this wrapper, which records how the host ended.
-    exitFile = join(home, 'exit-code');
-    const wrapper = join(home, 'host.sh');
-    await writeFile(
-      wrapper,
-      `#!/bin/sh\n"${automationBinary}" "$@" 2>"${join(home, 'host.err')}"\necho $? > "${exitFile}"\n`,
-    );
-    await chmod(wrapper, 0o755);
-    driver = await startDriver({
-      ...process.env,
-      DISPLAY: xvfb.display,
-      XDG_DATA_HOME: join(home, 'data'),
-      XDG_STATE_HOME: join(home, 'state'),
-      XDG_CACHE_HOME: join(home, 'cache'),
-    });
-    session = await newSession(driver, wrapper);
-    await waitFor('the start page to hydrate', async () => {
-      const state = await session.run(
-        `return document.readyState === 'complete' && history.state !== null &&
-           Object.keys(history.state).some((key) => key.startsWith('sveltekit:'));`,
-      );
-      return state.value;
-    });
+    host = await startHost(automationBinary, { recordExit: true });
+    ({ home, session } = host);
   });
 
   after(async () => {
-    await session?.end();
-    await driver?.stop();
-    await xvfb?.stop();
-    if (home) await rm(home, { recursive: true, force: true });
+    await host?.stop();
   });
 
   test('shows the embedded start page, hydrated under the policy', async () => {
@@ -226,7 +197,7 @@ describe('the Zahlenhain window', () => {
     await session.closeWindow().catch(() => {});
     const code = await waitFor('the host to exit', async () => {
       try {
-        return (await readFile(exitFile, 'utf8')).trim() || null;
+        return (await readFile(join(home, 'exit-code'), 'utf8')).trim() || null;
       } catch {
         return null;
       }
