@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
         }
         compress_all(*files, table.entries, quality);
         write_table(table, out_dir);
-        std::ofstream(manifest_path, std::ios::binary | std::ios::trunc) << manifest;
+        // Last, so that an interrupted run leaves the old manifest and the next run starts over.
+        write_if_changed(manifest_path, manifest);
         std::cout << "embedded " << files->size() << " front-end files\n";
         return 0;
     } catch (const std::exception& failure) {

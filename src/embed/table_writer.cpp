@@ -6,30 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 namespace zahlenhain::embed {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void write_if_changed(const fs::path& path, const std::string& content) {
-    {
-        std::ifstream existing(path, std::ios::binary);
-        if (existing) {
-            std::ostringstream current;
-            current << existing.rdbuf();
-            if (current.str() == content) {
-                return;
-            }
-        }
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
 
 // A C++ string literal; octal escapes keep it byte-exact and quick to compile.
 std::string literal(std::string_view bytes) {
@@ -76,6 +60,39 @@ std::string displacements(const shell::built_perfect_hash& index) {
 }
 
 } // namespace
+
+void write_if_changed(const fs::path& path, const std::string& content) {
+    {
+        std::ifstream existing(path, std::ios::binary);
+        if (existing) {
+            std::ostringstream current;
+            current << existing.rdbuf();
+            if (current.str() == content) {
+                return;
+            }
+        }
+    }
+    // Written beside the target under this process's name, then renamed over it: a compiler or a
+    // second build step running at the same time sees the old file or the new one, never a part.
+    fs::path partial = path;
+    partial += ".partial-" + std::to_string(::getpid());
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(partial, ignored);
+            throw std::runtime_error("cannot write " + partial.string());
+        }
+    }
+    std::error_code failure;
+    fs::rename(partial, path, failure);
+    if (failure) {
+        fs::remove(partial, failure);
+        throw std::runtime_error("cannot replace " + path.string());
+    }
+}
 
 void write_table(const generated_table& table, const fs::path& out_dir) {
     fs::create_directories(out_dir);

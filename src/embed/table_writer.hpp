@@ -18,6 +18,9 @@ struct generated_table {
     std::string icon_png;
 };
 
+// Replaces the file's content as a whole, and only when it differs.
+void write_if_changed(const std::filesystem::path& path, const std::string& content);
+
 // Writes the blob of compressed bytes, the assembly file that places it in read-only data and the
 // C++ descriptor with both lookup maps. Files whose content did not change are left untouched.
 void write_table(const generated_table& table, const std::filesystem::path& out_dir);
