@@ -37,11 +37,20 @@ async function resolveFile(relative) {
   return null;
 }
 
+/** The request's path with its escapes decoded; null for a malformed escape such as "%E0%A4%A". */
+function decodedPath(url) {
+  try {
+    return decodeURIComponent(new URL(url, 'http://x').pathname);
+  } catch {
+    return null;
+  }
+}
+
 /** Starts the server; `url` is the address of the site's folder, ending in "/". */
 export async function serveBuild(folder = '/lernen/zahlenhain/') {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.startsWith(folder)
+    const path = decodedPath(request.url);
+    const file = path?.startsWith(folder)
       ? await resolveFile(path.slice(folder.length).replace(/\/$/, ''))
       : null;
     if (!file) {
