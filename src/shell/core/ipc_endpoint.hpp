@@ -29,8 +29,6 @@ public:
                                              std::string window_label) const;
     static std::string message_reply(const invoke_result& outcome);
 
-    const std::string& app_origin() const noexcept { return app_origin_; }
-
 private:
     void add_cors(http_response& response) const;
 

@@ -42,8 +42,6 @@ public:
     // names a place outside the app-data folder.
     result<scoped_path> check(std::string_view argument, std::optional<int> base_dir) const;
 
-    const std::filesystem::path& app_data_dir() const noexcept { return app_data_dir_; }
-
 private:
     bool matches(std::string_view glob, const std::string& path, const std::string& app_data) const;
 
