@@ -62,7 +62,7 @@ public:
 
         const fs::path web_data =
             fs::path(user_state_dir()) / spec_.context.config.identifier / "webview";
-        const bool private_browsing = spec_.context.config.windows.front().private_browsing;
+        const bool private_browsing = main_window().private_browsing;
         object_handle<WebKitWebsiteDataManager> data_manager(
             private_browsing ? webkit_website_data_manager_new_ephemeral()
                              : webkit_website_data_manager_new(
@@ -85,8 +85,7 @@ public:
 
     status open_windows() {
         // The one window the context describes; the permission table grants to its label.
-        const window_description& description = spec_.context.config.windows.front();
-        label_ = description.label;
+        const window_description& description = main_window();
         content_ = object_handle<WebKitUserContentManager>(webkit_user_content_manager_new());
         install_bridge();
 
@@ -126,6 +125,9 @@ public:
     }
 
 private:
+    // The one window the shell opens; build() has checked that the context describes it.
+    const window_description& main_window() const { return spec_.context.config.windows.front(); }
+
     void connect(GObject* object, const char* signal, GCallback callback) {
         signals_.emplace_back(object, g_signal_connect(object, signal, callback, this));
     }
@@ -174,7 +176,7 @@ private:
 
     static void on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);
-        auto read = read_request(request, app->label_.c_str());
+        auto read = read_request(request, app->main_window().label.c_str());
         if (!read.ok()) {
             finish(request, app->endpoint_.answer(read.failure()));
             return;
@@ -197,7 +199,7 @@ private:
         text_handle text(jsc_value_to_string(value));
         const char* uri = webkit_web_view_get_uri(app->view_);
         auto request = app->endpoint_.request_from_message(
-            text ? text.get() : "", uri != nullptr ? origin_of(uri) : "", app->label_);
+            text ? text.get() : "", uri != nullptr ? origin_of(uri) : "", app->main_window().label);
         auto call = request.ok() ? app->endpoint_.check(std::move(request).value())
                                  : result<invoke_call>(request.failure());
         auto pending = std::make_shared<pending_reply>(webkit_script_message_reply_ref(reply),
@@ -262,7 +264,6 @@ private:
     dispatcher dispatcher_;
     ipc_endpoint endpoint_;
     asset_server assets_;
-    std::string label_;
     object_handle<WebKitWebContext> web_context_;
     object_handle<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;   // owned by GTK as a toplevel
