@@ -19,12 +19,13 @@ export async function findTypesetErrors(fragments) {
     await page.setContent('<!doctype html><html lang="de"><body><div id="host"></div></body></html>');
     await page.evaluate(() => {
       window.MathJax = {
-        // Without noundefined an unknown control word becomes an error node instead of red text.
+        // Without noundefined an unknown control word becomes an error node instead of red text;
+        // without require and autoload, as in the app, a word from an extension is unknown too.
         tex: {
           inlineMath: [['\\(', '\\)']],
           displayMath: [['\\[', '\\]']],
           processEscapes: false,
-          packages: { '[-]': ['noundefined'] },
+          packages: { '[-]': ['noundefined', 'require', 'autoload'] },
         },
         svg: { fontCache: 'global' },
         options: { enableMenu: false },
