@@ -215,6 +215,10 @@ invoke_result fs_plugin::read_file(const invoke_call& call) const {
         return io_failure("failed to open file at path: ", args.path, errno);
     }
     std::string bytes;
+    // Sized once for the whole document instead of doubling through a PDF of many megabytes.
+    if (struct stat info{}; ::fstat(file.get(), &info) == 0 && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char block[65536];
     while (true) {
         const ssize_t n = ::read(file.get(), block, sizeof block);
