@@ -34,11 +34,6 @@ std::string read_file(const fs::path& path) {
     return bytes.str();
 }
 
-bool ends_with(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string compress(const std::string& bytes, int quality) {
     std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16, '\0');
     std::size_t size = out.size();
@@ -158,10 +153,10 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < files->size(); ++i) {
             const auto& file = (*files)[i];
             table.entries[i].key = file.key;
-            if (ends_with(file.key, ".js") || ends_with(file.key, ".mjs")) {
+            if (file.key.ends_with(".js") || file.key.ends_with(".mjs")) {
                 table.global_hashes.push_back(script_hash_source(file.bytes));
             }
-            if (ends_with(file.key, ".html")) {
+            if (file.key.ends_with(".html")) {
                 for (const auto& script : inline_scripts(file.bytes)) {
                     table.entries[i].inline_hashes.push_back(script_hash_source(script));
                 }

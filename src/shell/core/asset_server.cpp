@@ -3,7 +3,6 @@
 #include "content_type.hpp"
 #include "percent_encoding.hpp"
 #include "random_bytes.hpp"
-#include "text.hpp"
 
 #include <array>
 #include <cstdint>
@@ -119,7 +118,7 @@ http_response asset_server::serve(std::string_view url) const {
     response.headers.emplace_back("Content-Type",
                                   std::string(content_type_for(found->key, found->bytes)));
     response.body = std::move(found->bytes);
-    if (policy_ && ends_with(found->key, ".html")) {
+    if (policy_ && found->key.ends_with(".html")) {
         add_csp(response, found->key);
     }
     return response;

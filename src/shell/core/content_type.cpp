@@ -1,7 +1,5 @@
 #include "content_type.hpp"
 
-#include "text.hpp"
-
 #include <array>
 #include <utility>
 
@@ -59,7 +57,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> extensio
 } // namespace
 
 std::string_view content_type_for(std::string_view path, std::string_view bytes) noexcept {
-    if (!ends_with(path, ".svg")) {
+    if (!path.ends_with(".svg")) {
         for (const auto& sig : signatures) {
             if (bytes.size() >= sig.offset + sig.magic.size() &&
                 bytes.substr(sig.offset, sig.magic.size()) == sig.magic) {

@@ -13,8 +13,4 @@ inline bool equals_ignoring_case(std::string_view a, std::string_view b) noexcep
            });
 }
 
-inline bool ends_with(std::string_view text, std::string_view suffix) noexcept {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 } // namespace zahlenhain::shell
