@@ -6,7 +6,14 @@ import { updated } from '$app/state';
  * Returns the clean-up.
  */
 export function checkVersionOnReturn(): () => void {
-  const check = () => void updated.check().catch(() => false);
+  // Coming back usually fires both events; one request for the version is enough.
+  let pending: Promise<unknown> | null = null;
+  const check = () => {
+    pending ??= updated
+      .check()
+      .catch(() => false)
+      .finally(() => (pending = null));
+  };
   const onVisible = () => {
     if (document.visibilityState === 'visible') check();
   };
