@@ -9,6 +9,8 @@ test.each([
   [[2, -1], 't', 3, '2t \u2212 1'],
   [[1e-13, 1 / 3], 'x', 2, '0,33'],
   [[-1], 'x', 3, '\u22121'],
+  [[1, 3e-4, -2e-4], 'x', 3, 'x²'],
+  [[1e-4, 0], 'x', 3, '0'],
 ])('formatPolynomial(%j)', (coeffs, name, digits, want) => {
   expect(formatPolynomial(coeffs, name, digits)).toBe(want);
 });

@@ -15,7 +15,10 @@ export function formatPolynomial(coeffs: readonly number[], name = 'x', digits =
   coeffs.forEach((c, i) => {
     if (Math.abs(c) < ZERO_COEFF) return;
     const power = coeffs.length - 1 - i;
-    const magnitude = Math.abs(c) === 1 && power >= 1 ? '' : formatNumber(Math.abs(c), digits);
+    const rounded = formatNumber(Math.abs(c), digits);
+    // A coefficient that rounds away would read as a term "0x"; it is left out like an exact zero.
+    if (rounded === '0') return;
+    const magnitude = Math.abs(c) === 1 && power >= 1 ? '' : rounded;
     const term = magnitude + powerText(name, power);
     if (text === '') text = (c < 0 ? MINUS : '') + term;
     else text += (c < 0 ? ` ${MINUS} ` : ' + ') + term;
