@@ -172,7 +172,6 @@ export function heatmapWithContours(
   ctx.drawImage(canvas, 0, 0, cols * cell, rows * cell);
   ctx.globalAlpha = 0.7;
   ctx.fillStyle = C.fg;
-  ctx.beginPath();
   const band = (v: number) => Math.floor(v / step);
   for (let j = 0; j < rows; j++) {
     for (let i = 0; i < cols; i++) {
@@ -189,7 +188,6 @@ export function heatmapWithContours(
       }
     }
   }
-  ctx.fill();
   ctx.restore();
   return step;
 }
