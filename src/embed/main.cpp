@@ -10,13 +10,17 @@
 #include <algorithm>
 #include <atomic>
 #include <brotli/encode.h>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/file.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -102,6 +106,17 @@ void compress_all(const std::vector<source_file>& files, std::vector<table_entry
     }
 }
 
+// Two builds sharing one output folder run this step one after the other: interleaved, one run's
+// descriptor could end up beside the other's blob and manifest. Held until the process ends.
+void hold_output_lock(const fs::path& out_dir) {
+    fs::create_directories(out_dir);
+    const fs::path lock_path = out_dir / "front_end.lock";
+    const int lock = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+        throw std::runtime_error("cannot lock " + lock_path.string() + ": " + std::strerror(errno));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +130,7 @@ int main(int argc, char** argv) {
         const fs::path out_dir = argv[3];
         const int quality = std::stoi(argv[4]);
         const std::string icon = read_file(argv[2]);
+        hold_output_lock(out_dir);
         const fs::path manifest_path = out_dir / "front_end.manifest";
         const bool have_output =
             fs::exists(manifest_path) && fs::exists(out_dir / "front_end_table.cpp");
