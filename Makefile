@@ -16,7 +16,7 @@ DEBIAN_PACKAGES := build-essential clang libclang-rt-dev clang-format cmake ninj
 CMAKE_CONFIGURE := cmake -S . -B $(OUT) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAHLENHAIN_FUZZ_SECONDS=$(FUZZ_SECONDS)
 
-.PHONY: deps apt-deps node-deps frontend host run test test-host test-frontend bench format
+.PHONY: deps apt-deps node-deps frontend host run test test-host test-frontend bench format format-check-host
 
 deps: apt-deps node-deps
 
@@ -51,7 +51,7 @@ run: host
 test: host
 	$(MAKE) --no-print-directory -j4 --output-sync=target test-host test-frontend
 
-test-host:
+test-host: format-check-host
 	ctest --test-dir $(OUT) --output-on-failure -j$(JOBS)
 
 test-frontend:
@@ -63,5 +63,12 @@ bench: host
 	./$(OUT)/bench_serving
 	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
 
+CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')
+
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')
+	clang-format -i $(CXX_SOURCES)
+	npm run format
+
+# The front end's formatting is checked by npm run check.
+format-check-host:
+	clang-format --dry-run --Werror $(CXX_SOURCES)

@@ -12,7 +12,11 @@ const config = {
       errorTemplate: 'frontend/error.html',
       lib: 'frontend',
       assets: 'frontend/static',
-      hooks: { client: 'frontend/hooks.client', server: 'frontend/hooks.server', universal: 'frontend/hooks' },
+      hooks: {
+        client: 'frontend/hooks.client',
+        server: 'frontend/hooks.server',
+        universal: 'frontend/hooks',
+      },
       params: 'frontend/params',
     },
     paths: { relative: true },

@@ -10,7 +10,9 @@ import { startXvfb } from '../tests/desktop/xvfb.mjs';
 
 const [host, bare, runsText = '9'] = process.argv.slice(2);
 if (!host || !bare) {
-  console.error('usage: node benchmarks/first-paint.mjs <zahlenhain-first-paint> <bare-window> [runs]');
+  console.error(
+    'usage: node benchmarks/first-paint.mjs <zahlenhain-first-paint> <bare-window> [runs]',
+  );
   process.exit(2);
 }
 const runs = Number(runsText);

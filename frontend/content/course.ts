@@ -12,7 +12,9 @@ import type { Chapter, ChapterId, TopicId } from './types';
 export const courseChapters: readonly Chapter[] = [kap1, kap2, kap3, kap4, kap5, kap6, kap7, kap8];
 
 const chapterOfTopic = new Map<TopicId, ChapterId>(
-  courseChapters.flatMap((chapter) => chapter.topics.map((topic) => [topic.id, chapter.id] as const)),
+  courseChapters.flatMap((chapter) =>
+    chapter.topics.map((topic) => [topic.id, chapter.id] as const),
+  ),
 );
 
 /** The chapter that holds a topic; "kap1" for anything that is not a topic id. */

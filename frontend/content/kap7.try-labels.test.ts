@@ -25,7 +25,16 @@ const widgets: Record<string, WidgetLabels> = {
     ],
   },
   hauptsatz: {
-    labels: ['f(x) =', 'Beispiele', 'sin(x)', 'x - 1', '2x - x^2', 'cos(x)', 'e^(-x^2)', 'Steigung von F bei x'],
+    labels: [
+      'f(x) =',
+      'Beispiele',
+      'sin(x)',
+      'x - 1',
+      '2x - x^2',
+      'cos(x)',
+      'e^(-x^2)',
+      'Steigung von F bei x',
+    ],
   },
   integrationsmethoden: {
     labels: [

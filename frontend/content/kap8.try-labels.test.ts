@@ -121,7 +121,16 @@ const widgets: Record<string, WidgetLabels> = {
     ],
   },
   koordinaten: {
-    labels: ['Kugelkoordinaten', 'Zylinderkoordinaten', 'r', 'φ', 'ψ', 'z', 'Punkt (x; y; z)', 'Volumenelement'],
+    labels: [
+      'Kugelkoordinaten',
+      'Zylinderkoordinaten',
+      'r',
+      'φ',
+      'ψ',
+      'z',
+      'Punkt (x; y; z)',
+      'Volumenelement',
+    ],
   },
   kurvenintegral: {
     labels: [

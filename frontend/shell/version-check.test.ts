@@ -13,7 +13,9 @@ afterEach(() => check.mockReset());
 
 test('returning to the window asks once for the version, again on a later return, never after clean-up', async () => {
   let answer!: () => void;
-  check.mockImplementation(() => new Promise<boolean>((resolve) => (answer = () => resolve(false))));
+  check.mockImplementation(
+    () => new Promise<boolean>((resolve) => (answer = () => resolve(false))),
+  );
   const stop = checkVersionOnReturn();
   returnToWindow();
   expect(check).toHaveBeenCalledTimes(1);

@@ -44,7 +44,9 @@ test('layoutViewsForTest lets a mounted widget draw and write its readout withou
           },
         });
       },
-      children: createRawSnippet(() => ({ render: () => '<div><canvas></canvas><p class="readout"></p></div>' })),
+      children: createRawSnippet(() => ({
+        render: () => '<div><canvas></canvas><p class="readout"></p></div>',
+      })),
     },
   });
   flushSync();
@@ -56,7 +58,16 @@ test('layoutViewsForTest lets a mounted widget draw and write its readout withou
 });
 
 test('every plot helper runs on the stand-in context', async () => {
-  const { Plane2D, Space3D, fillBetween, heatmapWithContours, plotCurve, plotParametric, surfaceMesh, vectorField } = await import('./index');
+  const {
+    Plane2D,
+    Space3D,
+    fillBetween,
+    heatmapWithContours,
+    plotCurve,
+    plotParametric,
+    surfaceMesh,
+    vectorField,
+  } = await import('./index');
   const root = document.createElement('div');
   root.innerHTML = '<canvas></canvas><canvas></canvas>';
   const [a, b] = root.querySelectorAll('canvas');

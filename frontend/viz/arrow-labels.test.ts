@@ -3,11 +3,31 @@ import { besideAnchor, beyondTip } from './arrow-labels';
 
 test.each([
   // a horizontal shaft: the label goes below when the helper lies above, and the other way round
-  [[0, 0], [100, 0], [50, -30], [50, 14]],
-  [[0, 0], [100, 0], [50, 30], [50, -14]],
-  [[0, 0], [0, 100], [-20, 50], [14, 50]],
+  [
+    [0, 0],
+    [100, 0],
+    [50, -30],
+    [50, 14],
+  ],
+  [
+    [0, 0],
+    [100, 0],
+    [50, 30],
+    [50, -14],
+  ],
+  [
+    [0, 0],
+    [0, 100],
+    [-20, 50],
+    [14, 50],
+  ],
   // shrunk to a dot: straight away from the helper
-  [[5, 5], [5, 5], [105, 5], [-9, 5]],
+  [
+    [5, 5],
+    [5, 5],
+    [105, 5],
+    [-9, 5],
+  ],
 ] as const)('beside %j → %j away from %j: %j', (a, b, away, want) => {
   const [x, y] = besideAnchor(a, b, away);
   expect([x + 0, Math.round(y * 1e9) / 1e9 + 0]).toEqual(want);

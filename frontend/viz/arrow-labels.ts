@@ -13,7 +13,8 @@ export function besideAnchor(a: Pt, b: Pt, away: Pt, gap = 14): Pt {
   if (len < 1) {
     // an arrow shrunk to a dot has no sides: the label steps straight away from `away`
     const off = Math.hypot(m[0] - away[0], m[1] - away[1]);
-    const u: Pt = off < 1 ? [Math.SQRT1_2, -Math.SQRT1_2] : [(m[0] - away[0]) / off, (m[1] - away[1]) / off];
+    const u: Pt =
+      off < 1 ? [Math.SQRT1_2, -Math.SQRT1_2] : [(m[0] - away[0]) / off, (m[1] - away[1]) / off];
     return [m[0] + gap * u[0], m[1] + gap * u[1]];
   }
   const n: Pt = [-(b[1] - a[1]) / len, (b[0] - a[0]) / len];
@@ -41,13 +42,26 @@ type PlaneLike = Pick<Plane2D, 'X' | 'Y' | 'textPx'>;
 const toPx = (view: PlaneLike, q: Pt): Pt => [view.X(q[0]), view.Y(q[1])];
 
 /** Draws `text` beside the middle of the arrow from → to (world points), away from `away`. */
-export function labelBeside(view: PlaneLike, from: Pt, to: Pt, away: Pt, text: string, color: string): void {
+export function labelBeside(
+  view: PlaneLike,
+  from: Pt,
+  to: Pt,
+  away: Pt,
+  text: string,
+  color: string,
+): void {
   const [x, y] = besideAnchor(toPx(view, from), toPx(view, to), toPx(view, away));
   view.textPx(x, y, text, color, { align: 'center', base: 'middle' });
 }
 
 /** Draws `text` wholly beyond the tip of the arrow from → tip (world points). */
-export function labelBeyondTip(view: PlaneLike, from: Pt, tip: Pt, text: string, color: string): void {
+export function labelBeyondTip(
+  view: PlaneLike,
+  from: Pt,
+  tip: Pt,
+  text: string,
+  color: string,
+): void {
   const { at, align, base } = beyondTip(toPx(view, from), toPx(view, tip));
   view.textPx(at[0], at[1], text, color, { align, base });
 }

@@ -46,7 +46,12 @@ const EDGE_PX = 2;
  * Saves the context and begins a stroked path with round joins and caps; the caller adds the
  * path and then calls `endStroke`.
  */
-export function beginStroke(ctx: CanvasRenderingContext2D, color: string, width: number, dash?: Dash): void {
+export function beginStroke(
+  ctx: CanvasRenderingContext2D,
+  color: string,
+  width: number,
+  dash?: Dash,
+): void {
   ctx.save();
   ctx.strokeStyle = color;
   ctx.lineWidth = width;
@@ -120,7 +125,15 @@ export class CanvasView {
     themeRegistry.delete(this);
   }
 
-  linePx(x1: number, y1: number, x2: number, y2: number, color: string, width = 2, dash?: Dash): void {
+  linePx(
+    x1: number,
+    y1: number,
+    x2: number,
+    y2: number,
+    color: string,
+    width = 2,
+    dash?: Dash,
+  ): void {
     const ctx = this.ctx;
     beginStroke(ctx, color, width, dash);
     ctx.moveTo(x1, y1);
@@ -128,7 +141,14 @@ export class CanvasView {
     endStroke(ctx);
   }
 
-  arrowPx(x1: number, y1: number, x2: number, y2: number, color: string, options: ArrowOptions = {}): void {
+  arrowPx(
+    x1: number,
+    y1: number,
+    x2: number,
+    y2: number,
+    color: string,
+    options: ArrowOptions = {},
+  ): void {
     const { w = 2.5, dash = null, label = null, head = 11, labelColor = null } = options;
     const textColor = labelColor ?? color;
     const m = Math.hypot(x2 - x1, y2 - y1);
@@ -164,9 +184,16 @@ export class CanvasView {
     const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
     const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap: ARROW_LABEL_GAP_PX };
     const canvas = { w: this.w, h: this.h, edge: EDGE_PX };
-    const box = placeLabel(x, y, ux, uy, size, canvas, { boxes: this.labelBoxes, shafts: this.shafts });
+    const box = placeLabel(x, y, ux, uy, size, canvas, {
+      boxes: this.labelBoxes,
+      shafts: this.shafts,
+    });
     this.labelBoxes.push(box);
-    this.textPx(box.x, box.y, text, color, { ...ARROW_LABEL_TEXT, align: 'center', base: 'middle' });
+    this.textPx(box.x, box.y, text, color, {
+      ...ARROW_LABEL_TEXT,
+      align: 'center',
+      base: 'middle',
+    });
   }
 
   /** The width of `text` in the canvas font; the monospace advance where it cannot be measured. */
@@ -226,7 +253,12 @@ export class CanvasView {
     ctx.restore();
   }
 
-  polyPx(points: readonly Pt[], fill: string | null | undefined, stroke: string | null | undefined, options: PolyOptions = {}): void {
+  polyPx(
+    points: readonly Pt[],
+    fill: string | null | undefined,
+    stroke: string | null | undefined,
+    options: PolyOptions = {},
+  ): void {
     const { w = 1.5, alpha = 1, dash = null } = options;
     if (points.length === 0) return;
     const ctx = this.ctx;

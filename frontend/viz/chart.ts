@@ -1,5 +1,12 @@
 // A padded plot with independent linear x and y scales, and world-space drawing on it.
-import { beginStroke, CanvasView, endStroke, type Dash, type Pt, type TextOptions } from './canvas-view';
+import {
+  beginStroke,
+  CanvasView,
+  endStroke,
+  type Dash,
+  type Pt,
+  type TextOptions,
+} from './canvas-view';
 import { clamp, formatNumber } from './format';
 import { pointerPos, scrubPointer } from './pointer';
 import { multiplesIn, niceStep } from './ticks';
@@ -42,18 +49,32 @@ export class Chart extends CanvasView {
   }
 
   X(x: number): number {
-    return this.pad.l + ((x - this.xmin) / extent(this.xmin, this.xmax)) * (this.w - this.pad.l - this.pad.r);
+    return (
+      this.pad.l +
+      ((x - this.xmin) / extent(this.xmin, this.xmax)) * (this.w - this.pad.l - this.pad.r)
+    );
   }
   Y(y: number): number {
-    return this.h - this.pad.b - ((y - this.ymin) / extent(this.ymin, this.ymax)) * (this.h - this.pad.t - this.pad.b);
+    return (
+      this.h -
+      this.pad.b -
+      ((y - this.ymin) / extent(this.ymin, this.ymax)) * (this.h - this.pad.t - this.pad.b)
+    );
   }
   /** Pixel column to x value (the inverse of X). */
   wx(px: number): number {
-    return this.xmin + ((px - this.pad.l) / (this.w - this.pad.l - this.pad.r)) * extent(this.xmin, this.xmax);
+    return (
+      this.xmin +
+      ((px - this.pad.l) / (this.w - this.pad.l - this.pad.r)) * extent(this.xmin, this.xmax)
+    );
   }
   /** Pixel row to y value (the inverse of Y). */
   wy(py: number): number {
-    return this.ymin + ((this.h - this.pad.b - py) / (this.h - this.pad.t - this.pad.b)) * extent(this.ymin, this.ymax);
+    return (
+      this.ymin +
+      ((this.h - this.pad.b - py) / (this.h - this.pad.t - this.pad.b)) *
+        extent(this.ymin, this.ymax)
+    );
   }
 
   axes(options: ChartAxesOptions = {}): void {
@@ -65,7 +86,9 @@ export class Chart extends CanvasView {
     const bottom = h - pad.b;
     const label = { size: 11, weight: 500, halo: false };
     const xs = multiplesIn(this.xmin, this.xmax, niceStep((this.xmax - this.xmin) / 8), 1e-9);
-    const ys = yTicks ? multiplesIn(this.ymin, this.ymax, niceStep((this.ymax - this.ymin) / 6), 1e-9) : [];
+    const ys = yTicks
+      ? multiplesIn(this.ymin, this.ymax, niceStep((this.ymax - this.ymin) / 6), 1e-9)
+      : [];
     ctx.save();
     ctx.strokeStyle = C.grid;
     ctx.lineWidth = 1;
@@ -82,10 +105,22 @@ export class Chart extends CanvasView {
     }
     ctx.stroke();
     ctx.restore();
-    for (const x of xs) this.textPx(this.X(x), bottom + 5, formatNumber(x, 4), C.muted, { ...label, align: 'center', base: 'top' });
-    for (const y of ys) this.textPx(left - 5, this.Y(y), formatNumber(y, 4), C.muted, { ...label, align: 'right', base: 'middle' });
-    if (this.ymin <= 0 && 0 <= this.ymax) this.linePx(left, this.Y(0), right, this.Y(0), C.axis, 1.3);
-    if (this.xmin <= 0 && 0 <= this.xmax) this.linePx(this.X(0), top, this.X(0), bottom, C.axis, 1.3);
+    for (const x of xs)
+      this.textPx(this.X(x), bottom + 5, formatNumber(x, 4), C.muted, {
+        ...label,
+        align: 'center',
+        base: 'top',
+      });
+    for (const y of ys)
+      this.textPx(left - 5, this.Y(y), formatNumber(y, 4), C.muted, {
+        ...label,
+        align: 'right',
+        base: 'middle',
+      });
+    if (this.ymin <= 0 && 0 <= this.ymax)
+      this.linePx(left, this.Y(0), right, this.Y(0), C.axis, 1.3);
+    if (this.xmin <= 0 && 0 <= this.xmax)
+      this.linePx(this.X(0), top, this.X(0), bottom, C.axis, 1.3);
     if (xLabel) this.textPx(right, bottom - 8, xLabel, C.muted, { size: 12, align: 'right' });
     if (yLabel) this.textPx(left + 6, top + 10, yLabel, C.muted, { size: 12 });
   }
@@ -153,7 +188,12 @@ export class Chart extends CanvasView {
   dot(p: Pt, color: string, r = 4, hollow = false): void {
     this.dotPx(this.X(p[0]), this.Y(p[1]), color, r, hollow);
   }
-  text(p: Pt, text: string, color: string, options: TextOptions & { dx?: number; dy?: number } = {}): void {
+  text(
+    p: Pt,
+    text: string,
+    color: string,
+    options: TextOptions & { dx?: number; dy?: number } = {},
+  ): void {
     const { dx = 0, dy = 0, ...rest } = options;
     this.textPx(this.X(p[0]) + dx, this.Y(p[1]) + dy, text, color, rest);
   }
@@ -165,7 +205,10 @@ export class Chart extends CanvasView {
    * Scrubbing: while the pointer is pressed on the canvas, every move reports the x value under
    * it, clamped to [min, max] (default the shown x range). The caller re-renders what depends on it.
    */
-  scrub(onX: (x: number, isDown: boolean) => void, limits: { min?: number; max?: number } = {}): void {
+  scrub(
+    onX: (x: number, isDown: boolean) => void,
+    limits: { min?: number; max?: number } = {},
+  ): void {
     scrubPointer(this.c, (e, isDown) => {
       const x = this.wx(pointerPos(this.c, e)[0]);
       onX(clamp(x, limits.min ?? this.xmin, limits.max ?? this.xmax), isDown);

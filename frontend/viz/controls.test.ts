@@ -22,15 +22,26 @@ function group() {
   return root.querySelector<HTMLDivElement>('.seg')!;
 }
 const pressed = (seg: Element) =>
-  Array.from(seg.querySelectorAll('button')).map((b) => [b.classList.contains('on'), b.getAttribute('aria-pressed')]);
+  Array.from(seg.querySelectorAll('button')).map((b) => [
+    b.classList.contains('on'),
+    b.getAttribute('aria-pressed'),
+  ]);
 
 test('segmentedControl: a click inside a button selects exactly that one; padding does nothing', () => {
   const seg = group();
   const onChange = vi.fn();
   segmentedControl(seg, onChange);
-  expect(pressed(seg)).toEqual([[true, 'true'], [false, 'false'], [false, 'false']]);
+  expect(pressed(seg)).toEqual([
+    [true, 'true'],
+    [false, 'false'],
+    [false, 'false'],
+  ]);
   seg.querySelectorAll('button')[1].click();
-  expect(pressed(seg)).toEqual([[false, 'false'], [true, 'true'], [false, 'false']]);
+  expect(pressed(seg)).toEqual([
+    [false, 'false'],
+    [true, 'true'],
+    [false, 'false'],
+  ]);
   seg.querySelector('b')!.dispatchEvent(new MouseEvent('click', { bubbles: true }));
   expect(onChange.mock.calls.map((c) => c[0])).toEqual(['b', 'a']);
   seg.dispatchEvent(new MouseEvent('click', { bubbles: true }));

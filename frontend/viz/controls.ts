@@ -6,7 +6,8 @@ export function scopedQuery(root: ParentNode): {
 } {
   return {
     q: <E extends Element = HTMLElement>(selector: string) => root.querySelector<E>(selector),
-    qa: <E extends Element = HTMLElement>(selector: string) => Array.from(root.querySelectorAll<E>(selector)),
+    qa: <E extends Element = HTMLElement>(selector: string) =>
+      Array.from(root.querySelectorAll<E>(selector)),
   };
 }
 
@@ -26,7 +27,8 @@ export function segmentedControl(
   container: Element,
   onChange: (value: string, button: HTMLButtonElement) => void,
 ): void {
-  for (const b of groupButtons(container)) b.setAttribute('aria-pressed', String(b.classList.contains('on')));
+  for (const b of groupButtons(container))
+    b.setAttribute('aria-pressed', String(b.classList.contains('on')));
   container.addEventListener('click', (e) => {
     const target = e.target instanceof Element ? e.target.closest('button') : null;
     if (!target || !container.contains(target)) return;
@@ -42,7 +44,12 @@ export function setSegment(container: Element, value: string): void {
 
 /** A field's value as a number: first comma as decimal point, leading number only, else 0. */
 export function readNumber(input: { value: string }): number {
-  const x = parseFloat(String(input.value).trim().replace(',', '.').replace(/^\u2212/, '-'));
+  const x = parseFloat(
+    String(input.value)
+      .trim()
+      .replace(',', '.')
+      .replace(/^\u2212/, '-'),
+  );
   return Number.isFinite(x) ? x : 0;
 }
 

@@ -17,8 +17,26 @@ test.each([
 });
 
 test('nearestIndex takes the closest candidate within the radius, the earlier one on a tie', () => {
-  expect(nearestIndex([[12, 0], [-10, 0]], 0, 0)).toBe(1);
-  expect(nearestIndex([[10, 0], [-10, 0]], 0, 0)).toBe(0);
+  expect(
+    nearestIndex(
+      [
+        [12, 0],
+        [-10, 0],
+      ],
+      0,
+      0,
+    ),
+  ).toBe(1);
+  expect(
+    nearestIndex(
+      [
+        [10, 0],
+        [-10, 0],
+      ],
+      0,
+      0,
+    ),
+  ).toBe(0);
   expect(nearestIndex([null, [5, 0]], 0, 0)).toBe(1);
   expect(nearestIndex([[22, 0]], 0, 0)).toBe(-1);
   expect(nearestIndex([], 0, 0)).toBe(-1);

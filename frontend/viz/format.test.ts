@@ -75,8 +75,18 @@ test('tuple, subscript and superscript texts', () => {
 });
 
 test('HTML builders format numbers and pass other entries through', () => {
-  expect(vectorHtml([1, '<i>t</i>'], 1)).toBe('<span class="vec"><span>1</span><span><i>t</i></span></span>');
-  expect(matrixHtml([[1, 2.25], [-1, 0]], 1)).toBe(
+  expect(vectorHtml([1, '<i>t</i>'], 1)).toBe(
+    '<span class="vec"><span>1</span><span><i>t</i></span></span>',
+  );
+  expect(
+    matrixHtml(
+      [
+        [1, 2.25],
+        [-1, 0],
+      ],
+      1,
+    ),
+  ).toBe(
     '<span class="mat" style="--cols:2"><span>1</span><span>2,3</span><span>\u22121</span><span>0</span></span>',
   );
   expect(escapeHtml('a<b & "c">')).toBe('a&lt;b &amp; &quot;c&quot;&gt;');

@@ -22,7 +22,8 @@ function roundMagnitude(a: number, places: number, halfUp: boolean): string {
   while (kept.length < keep) kept.push(0);
   const rest = digits.slice(keep);
   const up =
-    rest.length > 0 && (rest[0] > 5 || (rest[0] === 5 && (halfUp || rest.slice(1).some((d) => d > 0))));
+    rest.length > 0 &&
+    (rest[0] > 5 || (rest[0] === 5 && (halfUp || rest.slice(1).some((d) => d > 0))));
   if (up) {
     let i = kept.length - 1;
     while (i >= 0 && kept[i] === 9) kept[i--] = 0;

@@ -20,9 +20,19 @@ test('an invalid text keeps the last valid function and shows the message until 
   const b = bindFormulaInput(input, q('.pre'), err, () => changes++);
   expect(b.f(3)).toBe(9);
   type(input, 'sinx');
-  expect([b.f(3), err.textContent, input.getAttribute('aria-invalid'), changes]).toEqual([9, 'Nach sin fehlt eine Klammer', 'true', 1]);
+  expect([b.f(3), err.textContent, input.getAttribute('aria-invalid'), changes]).toEqual([
+    9,
+    'Nach sin fehlt eine Klammer',
+    'true',
+    1,
+  ]);
   type(input, '2x');
-  expect([b.f(3), err.textContent, input.hasAttribute('aria-invalid'), changes]).toEqual([6, '', false, 2]);
+  expect([b.f(3), err.textContent, input.hasAttribute('aria-invalid'), changes]).toEqual([
+    6,
+    '',
+    false,
+    2,
+  ]);
   b.set('x+');
   expect([b.f(3), err.textContent]).toEqual([6, 'Formel endet unerwartet']);
 });
@@ -45,10 +55,22 @@ test('a group stops at its first failing field and keeps it and the later ones',
   const err = q<HTMLSpanElement>('.ferr');
   const g = bindFormulaInputs([f1, f2], err, () => {}, ['x', 'y']);
   g.set(['x +', 'x y']);
-  expect([g.fs[0](2, 3), g.fs[1](2, 3), err.textContent]).toEqual([5, -1, 'Formel endet unerwartet']);
-  expect([f1.getAttribute('aria-invalid'), f2.hasAttribute('aria-invalid')]).toEqual(['true', false]);
+  expect([g.fs[0](2, 3), g.fs[1](2, 3), err.textContent]).toEqual([
+    5,
+    -1,
+    'Formel endet unerwartet',
+  ]);
+  expect([f1.getAttribute('aria-invalid'), f2.hasAttribute('aria-invalid')]).toEqual([
+    'true',
+    false,
+  ]);
   type(f1, 'x');
   expect([g.fs[0](2, 3), g.fs[1](2, 3), err.textContent]).toEqual([2, 6, '']);
   type(f2, 'q');
-  expect([g.fs[0](2, 3), g.fs[1](2, 3), err.textContent, f2.getAttribute('aria-invalid')]).toEqual([2, 6, 'Unbekannter Name „q“', 'true']);
+  expect([g.fs[0](2, 3), g.fs[1](2, 3), err.textContent, f2.getAttribute('aria-invalid')]).toEqual([
+    2,
+    6,
+    'Unbekannter Name „q“',
+    'true',
+  ]);
 });

@@ -36,7 +36,11 @@ export const formulaFunctions: Readonly<Record<string, (x: number) => number>> =
   ceil: Math.ceil,
 };
 
-export const formulaConstants: Readonly<Record<string, number>> = { pi: Math.PI, π: Math.PI, e: Math.E };
+export const formulaConstants: Readonly<Record<string, number>> = {
+  pi: Math.PI,
+  π: Math.PI,
+  e: Math.E,
+};
 
 /**
  * How deeply brackets, signs, powers and function calls may nest. Far beyond any formula a
@@ -96,7 +100,10 @@ const constant =
 /** Splits a letter run greedily from the left into function, constant and variable names. */
 function splitRun(run: string, vars: readonly string[]): { name: string; piece: Piece }[] {
   const candidates: { name: string; piece: Piece }[] = [
-    ...Object.keys(formulaFunctions).map((name) => ({ name, piece: { kind: 'fn', name } as Piece })),
+    ...Object.keys(formulaFunctions).map((name) => ({
+      name,
+      piece: { kind: 'fn', name } as Piece,
+    })),
     ...Object.entries(formulaConstants).map(([name, v]) => ({
       name,
       piece: { kind: 'value', node: constant(v) } as Piece,
@@ -136,7 +143,8 @@ const SHORT_CHAIN = 8;
  * loops, so the tree stays shallow however long the formula is.
  */
 function chain(first: Node, rest: readonly [Op, Node][]): Node {
-  if (rest.length <= SHORT_CHAIN) return rest.reduce((acc, [op, node]) => binary[op](acc, node), first);
+  if (rest.length <= SHORT_CHAIN)
+    return rest.reduce((acc, [op, node]) => binary[op](acc, node), first);
   const nodes = rest.map((r) => r[1]);
   const ops = rest.map((r) => r[0]);
   return (v) => {
@@ -234,7 +242,10 @@ class Compiler {
       const b = base;
       base = (args) => Math.pow(b(args), exponent(args));
     }
-    return chain(prefix[0] ?? base, prefix.length > 0 ? [...prefix.slice(1), base].map((n) => ['*', n] as [Op, Node]) : []);
+    return chain(
+      prefix[0] ?? base,
+      prefix.length > 0 ? [...prefix.slice(1), base].map((n) => ['*', n] as [Op, Node]) : [],
+    );
   }
 
   private primary(): { prefix: Node[]; last: Node } {

@@ -50,12 +50,18 @@ test('arithmetic stays exact far beyond double precision', () => {
   expect(third.neg().toString()).toBe('\u22121/3');
   let big = new Fraction(1);
   for (let i = 0; i < 40; i++) big = big.mul(new Fraction(10, 3));
-  expect(big.mul(new Fraction(BigInt(3) ** BigInt(40), BigInt(10) ** BigInt(40))).isOne()).toBe(true);
+  expect(big.mul(new Fraction(BigInt(3) ** BigInt(40), BigInt(10) ** BigInt(40))).isOne()).toBe(
+    true,
+  );
   const tiny = new Fraction(1, BigInt(10) ** BigInt(30));
-  expect(new Fraction(1).add(tiny).sub(new Fraction(1)).toString()).toBe('1/' + '1' + '0'.repeat(30));
+  expect(new Fraction(1).add(tiny).sub(new Fraction(1)).toString()).toBe(
+    '1/' + '1' + '0'.repeat(30),
+  );
 });
 
 test('html stacks a proper fraction and leaves whole numbers as text', () => {
-  expect(new Fraction(-3, 4).html()).toBe('\u2212<span class="fr"><span>3</span><span>4</span></span>');
+  expect(new Fraction(-3, 4).html()).toBe(
+    '\u2212<span class="fr"><span>3</span><span>4</span></span>',
+  );
   expect(new Fraction(-6, 3).html()).toBe('\u22122');
 });

@@ -36,7 +36,8 @@ function decimalParts(text: string): [bigint, bigint] | null {
 /** An integer or decimal number as exact parts: a double is read as the decimal it prints as. */
 function toParts(x: bigint | number): [bigint, bigint] {
   if (typeof x === 'bigint') return [x, ONE];
-  if (!Number.isFinite(x)) throw new FractionError('Bruch aus einer unendlichen oder ungültigen Zahl');
+  if (!Number.isFinite(x))
+    throw new FractionError('Bruch aus einer unendlichen oder ungültigen Zahl');
   if (Number.isInteger(x) && Math.abs(x) <= Number.MAX_SAFE_INTEGER) return [BigInt(x), ONE];
   return decimalParts(String(x)) ?? [BigInt(Math.round(x)), ONE];
 }

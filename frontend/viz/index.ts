@@ -1,6 +1,21 @@
 // The engine's public names in one place: widgets import from '$lib/viz'.
-export { beginStroke, CanvasView, endStroke, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
-export { Plane2D, type DragHandle, type GridOptions, type HandleOptions, type Plane2DOptions } from './plane2d';
+export {
+  beginStroke,
+  CanvasView,
+  endStroke,
+  type ArrowOptions,
+  type Dash,
+  type PolyOptions,
+  type Pt,
+  type TextOptions,
+} from './canvas-view';
+export {
+  Plane2D,
+  type DragHandle,
+  type GridOptions,
+  type HandleOptions,
+  type Plane2DOptions,
+} from './plane2d';
 export { NumberLine, type NumberLineOptions } from './number-line';
 export { Space3D, type Pt3, type Space3DOptions } from './space3d';
 export { Chart, type ChartAxesOptions, type ChartPlotOptions } from './chart';
@@ -22,7 +37,13 @@ export {
 } from './format';
 export { vecOps, type Vec } from './vec-ops';
 export { niceStep, multiplesIn, labelStep, MAX_TICKS } from './ticks';
-export { prefersReducedMotion, readNumber, scopedQuery, segmentedControl, setSegment } from './controls';
+export {
+  prefersReducedMotion,
+  readNumber,
+  scopedQuery,
+  segmentedControl,
+  setSegment,
+} from './controls';
 export {
   compileFormula,
   formulaConstants,
@@ -33,9 +54,21 @@ export {
   type CompiledFormula,
   type Token,
 } from './formula';
-export { bindFormulaInput, bindFormulaInputs, type FormulaBinding, type FormulaGroupBinding } from './formula-binding';
+export {
+  bindFormulaInput,
+  bindFormulaInputs,
+  type FormulaBinding,
+  type FormulaGroupBinding,
+} from './formula-binding';
 export { derivative, findRoots, secondDerivative, simpson, simpson2D } from './numerics';
-export { fillBetween, heatmapWithContours, plotCurve, plotParametric, surfaceMesh, vectorField } from './plot';
+export {
+  fillBetween,
+  heatmapWithContours,
+  plotCurve,
+  plotParametric,
+  surfaceMesh,
+  vectorField,
+} from './plot';
 export { Fraction, FractionError } from './fraction';
 export { formatPolynomial, hornerEval, polyMultiply } from './polynomial';
 export {

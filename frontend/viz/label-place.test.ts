@@ -44,7 +44,10 @@ describe('placeLabel', () => {
 
   test('when every turn is taken the label keeps its straight place', () => {
     const wall = { x: 300, y: 200, halfW: 100, halfH: 100 };
-    expect(placeLabel(300, 200, 1, 0, size, canvas, { boxes: [wall], shafts: [] })).toMatchObject({ x: 324, y: 200 });
+    expect(placeLabel(300, 200, 1, 0, size, canvas, { boxes: [wall], shafts: [] })).toMatchObject({
+      x: 324,
+      y: 200,
+    });
   });
 });
 
@@ -59,6 +62,10 @@ test.each([
 });
 
 test('keepInside holds a box within the size, at its lowest place when it cannot fit', () => {
-  expect([keepInside(-5, 10, 100, 2), keepInside(50, 10, 100, 2), keepInside(99, 10, 100, 2)]).toEqual([12, 50, 88]);
+  expect([
+    keepInside(-5, 10, 100, 2),
+    keepInside(50, 10, 100, 2),
+    keepInside(99, 10, 100, 2),
+  ]).toEqual([12, 50, 88]);
   expect(keepInside(30, 60, 100, 2)).toBe(62);
 });

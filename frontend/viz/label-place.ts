@@ -88,7 +88,8 @@ export function placeLabel(
   for (const turn of TURNS) {
     const box = at(turn);
     const free =
-      !obstacles.boxes.some((t) => overlaps(box, t)) && !obstacles.shafts.some((seg) => segmentHitsBox(seg, box));
+      !obstacles.boxes.some((t) => overlaps(box, t)) &&
+      !obstacles.shafts.some((seg) => segmentHitsBox(seg, box));
     if (free) return box;
   }
   return at(0);

@@ -54,7 +54,8 @@ export function mat2Solve(m: Mat2, b: Vec2): [number, number] | null {
 export function rank2Rows(rows: readonly [readonly number[], readonly number[]]): 0 | 1 | 2 {
   const [r, s] = rows;
   for (let i = 0; i < r.length; i++) {
-    for (let j = i + 1; j < r.length; j++) if (Math.abs(r[i] * s[j] - r[j] * s[i]) > SINGULAR) return 2;
+    for (let j = i + 1; j < r.length; j++)
+      if (Math.abs(r[i] * s[j] - r[j] * s[i]) > SINGULAR) return 2;
   }
   return [...r, ...s].some((x) => Math.abs(x) > SINGULAR) ? 1 : 0;
 }
@@ -86,5 +87,10 @@ export function mat2Eigen(m: Mat2): Eigen2 {
   const l2 = (s - r) / 2;
   const [[a, b], [c, d]] = m;
   const scalar = Math.abs(b) < SINGULAR && Math.abs(c) < SINGULAR && Math.abs(a - d) < SINGULAR;
-  return { kind: 'real', values: [l1, l2], vectors: [eigenvector(m, l1), eigenvector(m, l2)], scalar };
+  return {
+    kind: 'real',
+    values: [l1, l2],
+    vectors: [eigenvector(m, l1), eigenvector(m, l2)],
+    scalar,
+  };
 }

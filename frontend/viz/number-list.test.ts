@@ -1,5 +1,9 @@
 import { expect, test } from 'vitest';
-import { LIST_SEPARATORS_KEEP_COMMA, LIST_SEPARATORS_NO_COMMA, parseNumberList } from './number-list';
+import {
+  LIST_SEPARATORS_KEEP_COMMA,
+  LIST_SEPARATORS_NO_COMMA,
+  parseNumberList,
+} from './number-list';
 
 test.each([
   ['1, 2;3  4', {}, [1, 2, 3, 4]],

@@ -21,7 +21,14 @@ export function simpson(f: Fn, a: number, b: number, n = 400): number {
 }
 
 /** Simpson over x of (Simpson over y on [c, d]) on [a, b]: (n + 1)² evaluations. */
-export function simpson2D(f: (x: number, y: number) => number, a: number, b: number, c: number, d: number, n = 60): number {
+export function simpson2D(
+  f: (x: number, y: number) => number,
+  a: number,
+  b: number,
+  c: number,
+  d: number,
+  n = 60,
+): number {
   return simpson((x) => simpson((y) => f(x, y), c, d, n), a, b, n);
 }
 

@@ -7,7 +7,11 @@ import { Plane2D } from './plane2d';
 import { Space3D } from './space3d';
 import { recordingContext, type DrawnText } from './test-views';
 
-function sized<V extends { w: number; h: number; layout(): void }>(view: V, w: number, h: number): V {
+function sized<V extends { w: number; h: number; layout(): void }>(
+  view: V,
+  w: number,
+  h: number,
+): V {
   view.w = w;
   view.h = h;
   view.layout();
@@ -29,8 +33,14 @@ describe('Plane2D', () => {
 
   test('the nearest active handle within 22 px is taken; an inactive one never', () => {
     const p = sized(new Plane2D(canvas(), { draw: () => {} }), 600, 450);
-    const far = p.addHandle(() => [12 / 50, 0], () => {}); // 12 px right of the centre
-    const near = p.addHandle(() => [-10 / 50, 0], () => {}); // 10 px left
+    const far = p.addHandle(
+      () => [12 / 50, 0],
+      () => {},
+    ); // 12 px right of the centre
+    const near = p.addHandle(
+      () => [-10 / 50, 0],
+      () => {},
+    ); // 10 px left
     expect(p.hit(300, 225)).toBe(near);
     let on = false;
     near.active = () => on;
@@ -44,7 +54,10 @@ describe('Plane2D', () => {
     const c = canvas();
     const p = sized(new Plane2D(c, { draw: () => {} }), 600, 450);
     let at: [number, number] = [1, 1];
-    p.addHandle(() => at, (x, y) => (at = [x, y]));
+    p.addHandle(
+      () => at,
+      (x, y) => (at = [x, y]),
+    );
     c.dispatchEvent(pointer('pointerdown', 350, 175));
     c.dispatchEvent(pointer('pointermove', 362, 190)); // (1.24, 0.7)
     expect(at).toEqual([1, 0.5]);
@@ -72,11 +85,24 @@ describe('Plane2D', () => {
 test('NumberLine maps with its padding and reports snapped, clamped drags', () => {
   const c = canvas();
   const reports: [number, boolean][] = [];
-  const line = sized(new NumberLine(c, { min: -6, max: 6, snap: 0.25, draw: () => {}, onDrag: (v, d) => reports.push([v, d]) }), 648, 100);
+  const line = sized(
+    new NumberLine(c, {
+      min: -6,
+      max: 6,
+      snap: 0.25,
+      draw: () => {},
+      onDrag: (v, d) => reports.push([v, d]),
+    }),
+    648,
+    100,
+  );
   expect([line.u, line.X(0), line.V(24)]).toEqual([50, 324, -6]);
   c.dispatchEvent(pointer('pointerdown', 324 + 60, 50));
   c.dispatchEvent(pointer('pointermove', 5000, 50));
-  expect(reports).toEqual([[1.25, true], [6, false]]);
+  expect(reports).toEqual([
+    [1.25, true],
+    [6, false],
+  ]);
   expect(sized(new NumberLine(canvas(), { min: 2, max: 2, draw: () => {} }), 100, 50).u).toBe(52);
 });
 
@@ -106,7 +132,24 @@ test('Chart: independent scales, an empty y range widens, a zero x range stays f
 
 describe('axis labels', () => {
   test.each([
-    [12, 600, ['\u22126', '\u22125', '\u22124', '\u22123', '\u22122', '\u22121', '1', '2', '3', '4', '5', '6']],
+    [
+      12,
+      600,
+      [
+        '\u22126',
+        '\u22125',
+        '\u22124',
+        '\u22123',
+        '\u22122',
+        '\u22121',
+        '1',
+        '2',
+        '3',
+        '4',
+        '5',
+        '6',
+      ],
+    ],
     [30, 300, ['\u221212', '\u22128', '\u22124', '4', '8', '12']],
   ])('span %d on %d px: x labels %j, never 0', (span, width, want) => {
     const texts: DrawnText[] = [];
@@ -145,7 +188,11 @@ test('Chart.scrub reports the x under a pressed pointer, clamped, and nothing on
   c.dispatchEvent(pointer('pointermove', 9999, 10));
   c.dispatchEvent(pointer('pointerup', 9999, 10));
   c.dispatchEvent(pointer('pointermove', 100, 10));
-  expect(seen).toEqual([[0, true], [2.5, false], [6, false]]);
+  expect(seen).toEqual([
+    [0, true],
+    [2.5, false],
+    [6, false],
+  ]);
   expect(c.style.cursor).toBe('ew-resize');
 });
 

@@ -1,5 +1,14 @@
 // A square-scaled coordinate plane with draggable handles and world-coordinate drawing.
-import { beginStroke, CanvasView, endStroke, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
+import {
+  beginStroke,
+  CanvasView,
+  endStroke,
+  type ArrowOptions,
+  type Dash,
+  type PolyOptions,
+  type Pt,
+  type TextOptions,
+} from './canvas-view';
 import { nearestIndex, snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
@@ -107,7 +116,11 @@ export class Plane2D extends CanvasView {
     return this.wy(0);
   }
 
-  addHandle(get: () => Pt, set: (x: number, y: number) => void, options: HandleOptions = {}): DragHandle {
+  addHandle(
+    get: () => Pt,
+    set: (x: number, y: number) => void,
+    options: HandleOptions = {},
+  ): DragHandle {
     const handle: DragHandle = { get, set, ...options };
     this.handles.push(handle);
     return handle;
@@ -224,7 +237,12 @@ export class Plane2D extends CanvasView {
   dot(p: Pt, color: string, r = 4, hollow = false): void {
     this.dotPx(this.X(p[0]), this.Y(p[1]), color, r, hollow);
   }
-  poly(points: readonly Pt[], fill: string | null | undefined, stroke: string | null | undefined, options?: PolyOptions): void {
+  poly(
+    points: readonly Pt[],
+    fill: string | null | undefined,
+    stroke: string | null | undefined,
+    options?: PolyOptions,
+  ): void {
     this.polyPx(this.toPx(points), fill, stroke, options);
   }
   /** An open polyline through world points. */
@@ -243,7 +261,13 @@ export class Plane2D extends CanvasView {
     const len = Math.hypot(dir[0], dir[1]);
     if (len < 1e-9) return;
     const k = (4 * this.span) / len;
-    this.line([p[0] - k * dir[0], p[1] - k * dir[1]], [p[0] + k * dir[0], p[1] + k * dir[1]], color, width, dash);
+    this.line(
+      [p[0] - k * dir[0], p[1] - k * dir[1]],
+      [p[0] + k * dir[0], p[1] + k * dir[1]],
+      color,
+      width,
+      dash,
+    );
   }
 
   arc(centre: Pt, a0: number, a1: number, radius: number, color: string, width = 2): void {
@@ -254,7 +278,13 @@ export class Plane2D extends CanvasView {
     endStroke(ctx);
   }
 
-  circle(centre: Pt, r: number, color: string, width = 1.3, dash: readonly number[] = [4, 4]): void {
+  circle(
+    centre: Pt,
+    r: number,
+    color: string,
+    width = 1.3,
+    dash: readonly number[] = [4, 4],
+  ): void {
     const ctx = this.ctx;
     beginStroke(ctx, color, width, dash);
     ctx.arc(this.X(centre[0]), this.Y(centre[1]), Math.abs(r) * this.s, 0, 2 * Math.PI);

@@ -53,7 +53,14 @@ export function plotCurve(plane: Plane2D, f: Fn, color: string, options: CurveOp
 const zero: Fn = () => 0;
 
 /** Fills the area between f and g (default the x axis) over [a, b]. */
-export function fillBetween(plane: Plane2D, f: Fn, a: number, b: number, fill: string, g: Fn = zero): void {
+export function fillBetween(
+  plane: Plane2D,
+  f: Fn,
+  a: number,
+  b: number,
+  fill: string,
+  g: Fn = zero,
+): void {
   if (!(b > a)) return;
   // outside the view nothing shows, so only the visible part is sampled
   const lo = Math.max(a, plane.xmin);
@@ -76,7 +83,15 @@ export function fillBetween(plane: Plane2D, f: Fn, a: number, b: number, fill: s
   plane.polyPx([...upper, ...lower.reverse()], fill, null);
 }
 
-export function plotParametric(plane: Plane2D, x: Fn, y: Fn, t0: number, t1: number, color: string, width = 2.5): void {
+export function plotParametric(
+  plane: Plane2D,
+  x: Fn,
+  y: Fn,
+  t0: number,
+  t1: number,
+  color: string,
+  width = 2.5,
+): void {
   const { ctx } = plane;
   beginStroke(ctx, color, width);
   let pen = false;
@@ -103,7 +118,11 @@ export interface HeatmapOptions {
 /** Cell images per view, reused from frame to frame while the cell grid keeps its size. */
 const cellImages = new WeakMap<Plane2D, { canvas: HTMLCanvasElement; image: ImageData }>();
 
-function cellImage(plane: Plane2D, cols: number, rows: number): { canvas: HTMLCanvasElement; image: ImageData } {
+function cellImage(
+  plane: Plane2D,
+  cols: number,
+  rows: number,
+): { canvas: HTMLCanvasElement; image: ImageData } {
   let entry = cellImages.get(plane);
   if (!entry || entry.image.width !== cols || entry.image.height !== rows) {
     const canvas = document.createElement('canvas');
@@ -180,11 +199,13 @@ export function heatmapWithContours(
       const b = band(v);
       if (i + 1 < cols) {
         const r = values[j * cols + i + 1];
-        if (Number.isFinite(r) && band(r) !== b) ctx.fillRect((i + 1) * cell - 0.5, j * cell, 1, cell);
+        if (Number.isFinite(r) && band(r) !== b)
+          ctx.fillRect((i + 1) * cell - 0.5, j * cell, 1, cell);
       }
       if (j + 1 < rows) {
         const d = values[(j + 1) * cols + i];
-        if (Number.isFinite(d) && band(d) !== b) ctx.fillRect(i * cell, (j + 1) * cell - 0.5, cell, 1);
+        if (Number.isFinite(d) && band(d) !== b)
+          ctx.fillRect(i * cell, (j + 1) * cell - 0.5, cell, 1);
       }
     }
   }
@@ -218,7 +239,10 @@ export function vectorField(
     const half = (0.85 * spacing * Math.sqrt(len / longest)) / 2;
     const dx = (u / len) * half;
     const dy = (v / len) * half;
-    plane.arrowPx(plane.X(x - dx), plane.Y(y - dy), plane.X(x + dx), plane.Y(y + dy), color, { w: 1.3, head: 6 });
+    plane.arrowPx(plane.X(x - dx), plane.Y(y - dy), plane.X(x + dx), plane.Y(y + dy), color, {
+      w: 1.3,
+      head: 6,
+    });
   }
 }
 
@@ -231,7 +255,11 @@ export interface SurfaceMeshOptions {
 }
 
 /** The wireframe of z = f(x, y) over [−R, R]²: lines of constant x, then of constant y. */
-export function surfaceMesh(space: Space3D, f: (x: number, y: number) => number, options: SurfaceMeshOptions = {}): void {
+export function surfaceMesh(
+  space: Space3D,
+  f: (x: number, y: number) => number,
+  options: SurfaceMeshOptions = {},
+): void {
   const { R = 3, n = 24, color = '', zMax = 4, w = 1 } = options;
   const { ctx } = space;
   beginStroke(ctx, color || space.C.ink, w);

@@ -27,7 +27,10 @@ export function releasePointer(el: Element, pointerId: number): void {
  * move while the pointer stays pressed (false). The pointer is captured, so a drag that leaves
  * the element keeps reporting until release.
  */
-export function scrubPointer(el: HTMLElement, report: (e: PointerEvent, isDown: boolean) => void): void {
+export function scrubPointer(
+  el: HTMLElement,
+  report: (e: PointerEvent, isDown: boolean) => void,
+): void {
   let pressed = false;
   el.style.cursor = 'ew-resize';
   el.addEventListener('pointerdown', (e) => {

@@ -1,5 +1,12 @@
 // A rotatable orthographic 3D space. No depth sorting: what is drawn later lies on top.
-import { CanvasView, type ArrowOptions, type Dash, type PolyOptions, type Pt, type TextOptions } from './canvas-view';
+import {
+  CanvasView,
+  type ArrowOptions,
+  type Dash,
+  type PolyOptions,
+  type Pt,
+  type TextOptions,
+} from './canvas-view';
 import { clamp } from './format';
 import { capturePointer, releasePointer } from './pointer';
 
@@ -65,7 +72,10 @@ export class Space3D extends CanvasView {
     const sy = Math.sin(this.yaw);
     const u = x * cy - y * sy;
     const v = x * sy + y * cy;
-    return [this.w / 2 + u * this.s, this.h / 2 - (z * Math.cos(this.pitch) + v * Math.sin(this.pitch)) * this.s];
+    return [
+      this.w / 2 + u * this.s,
+      this.h / 2 - (z * Math.cos(this.pitch) + v * Math.sin(this.pitch)) * this.s,
+    ];
   }
 
   axes(): void {
@@ -97,18 +107,38 @@ export class Space3D extends CanvasView {
     const b = this.P(q);
     this.arrowPx(a[0], a[1], b[0], b[1], color, options);
   }
-  poly(points: readonly Pt3[], fill: string | null | undefined, stroke: string | null | undefined, options?: PolyOptions): void {
-    this.polyPx(points.map((p) => this.P(p) as Pt), fill, stroke, options);
+  poly(
+    points: readonly Pt3[],
+    fill: string | null | undefined,
+    stroke: string | null | undefined,
+    options?: PolyOptions,
+  ): void {
+    this.polyPx(
+      points.map((p) => this.P(p) as Pt),
+      fill,
+      stroke,
+      options,
+    );
   }
   /** An open polyline through world points. */
   path(points: readonly Pt3[], color: string, width = 2, dash?: Dash): void {
-    this.pathPx(points.map((p) => this.P(p) as Pt), color, width, dash);
+    this.pathPx(
+      points.map((p) => this.P(p) as Pt),
+      color,
+      width,
+      dash,
+    );
   }
   dot(p: Pt3, color: string, r = 4, hollow = false): void {
     const a = this.P(p);
     this.dotPx(a[0], a[1], color, r, hollow);
   }
-  text(p: Pt3, text: string, color: string, options: TextOptions & { dx?: number; dy?: number } = {}): void {
+  text(
+    p: Pt3,
+    text: string,
+    color: string,
+    options: TextOptions & { dx?: number; dy?: number } = {},
+  ): void {
     const { dx = 0, dy = 0, ...rest } = options;
     const a = this.P(p);
     this.textPx(a[0] + dx, a[1] + dy, text, color, rest);

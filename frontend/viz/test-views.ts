@@ -31,7 +31,9 @@ export function recordingContext(texts: DrawnText[] = []): CanvasRenderingContex
  * context, then lays it out and renders it. Returns the texts each view drew, in view order.
  */
 export function layoutViewsForTest(root: Element, w = 600, h = 450): DrawnText[][] {
-  const views = [...themeRegistry].filter((v): v is CanvasView => 'c' in v && root.contains((v as CanvasView).c));
+  const views = [...themeRegistry].filter(
+    (v): v is CanvasView => 'c' in v && root.contains((v as CanvasView).c),
+  );
   return views.map((view) => {
     const texts: DrawnText[] = [];
     view.ctx = recordingContext(texts);

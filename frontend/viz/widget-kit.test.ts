@@ -5,11 +5,23 @@ import { widgetSetup } from './widget-kit';
 
 const reduced = (on: boolean) =>
   vi.spyOn(window, 'matchMedia').mockImplementation(
-    (query: string) => ({ matches: on && query.includes('reduced-motion'), addEventListener() {} }) as unknown as MediaQueryList,
+    (query: string) =>
+      ({
+        matches: on && query.includes('reduced-motion'),
+        addEventListener() {},
+      }) as unknown as MediaQueryList,
   );
 
 beforeEach(() => {
-  vi.useFakeTimers({ toFake: ['requestAnimationFrame', 'cancelAnimationFrame', 'setInterval', 'clearInterval', 'performance'] });
+  vi.useFakeTimers({
+    toFake: [
+      'requestAnimationFrame',
+      'cancelAnimationFrame',
+      'setInterval',
+      'clearInterval',
+      'performance',
+    ],
+  });
 });
 afterEach(() => {
   vi.useRealTimers();

@@ -38,7 +38,8 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
     const { q, qa } = scopedQuery(root);
     const canvasOf = (ref: CanvasRef): HTMLCanvasElement => {
       const el = typeof ref === 'string' ? q<HTMLCanvasElement>(ref) : ref;
-      if (!(el instanceof HTMLCanvasElement)) throw new Error(`widget has no canvas ${String(ref)}`);
+      if (!(el instanceof HTMLCanvasElement))
+        throw new Error(`widget has no canvas ${String(ref)}`);
       return el;
     };
     const own = <V extends CanvasView>(view: V): V => {

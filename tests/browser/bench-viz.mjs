@@ -15,7 +15,12 @@ async function measure(page, scene) {
       await new Promise((r) => setTimeout(r, 100));
       const box = c.getBoundingClientRect();
       const ev = (type, x, y) =>
-        new PointerEvent(type, { clientX: box.left + x, clientY: box.top + y, pointerId: 1, bubbles: true });
+        new PointerEvent(type, {
+          clientX: box.left + x,
+          clientY: box.top + y,
+          pointerId: 1,
+          bubbles: true,
+        });
       const ctx = c.getContext('2d');
       const script = [];
       const raster = [];
@@ -65,7 +70,10 @@ const heatScene = `
 
 const browser = await launchChromium();
 try {
-  const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 800, height: 700 } });
+  const context = await browser.newContext({
+    deviceScaleFactor: 2,
+    viewport: { width: 800, height: 700 },
+  });
   const body = '<div class="viz" style="width:600px"><canvas id="c"></canvas></div>';
   const fmt = (s) => `median ${s.median.toFixed(2)} ms, p95 ${s.p95.toFixed(2)} ms`;
   for (const [name, scene] of [

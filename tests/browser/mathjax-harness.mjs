@@ -16,7 +16,9 @@ export async function findTypesetErrors(fragments) {
   const browser = await launchChromium();
   try {
     const page = await browser.newPage();
-    await page.setContent('<!doctype html><html lang="de"><body><div id="host"></div></body></html>');
+    await page.setContent(
+      '<!doctype html><html lang="de"><body><div id="host"></div></body></html>',
+    );
     await page.evaluate(() => {
       window.MathJax = {
         // Without noundefined an unknown control word becomes an error node instead of red text;
@@ -45,7 +47,11 @@ export async function findTypesetErrors(fragments) {
           (node) => node.getAttribute('data-mjx-error') || node.textContent || 'error',
         );
         const texLeft = /\\\(|\\\[/.test(host.textContent ?? '');
-        if (errors.length || texLeft) failed.push({ label: item.label, errors: texLeft ? [...errors, 'TeX left untypeset'] : errors });
+        if (errors.length || texLeft)
+          failed.push({
+            label: item.label,
+            errors: texLeft ? [...errors, 'TeX left untypeset'] : errors,
+          });
         window.MathJax.typesetClear([host]);
       }
       return failed;

@@ -30,8 +30,10 @@ export async function engineScript() {
 
 // Light values by default, dark under the dark scheme unless data-theme says light, and dark
 // whenever data-theme says dark: the same switching the app's style sheet does.
-const light = '--paper:#f7f9f6;--panel:#ffffff;--grid:#e1e8ef;--axis:#8796a6;--fg:#17202b;--muted:#586577;--line:#cdd6e0;--ink:#1e44a6;--red:#c7392d;--green:#17784a;--violet:#7b3fb2;--marker:#ffe14a;--marker-soft:#ffe14a8c;--ink-soft:#1e44a621;--red-soft:#c7392d26;--green-soft:#17784a24;--lattice:#1e44a638;--f-mono:monospace;';
-const dark = '--paper:#0e151c;--panel:#151f29;--grid:#1e2b37;--axis:#5e7183;--fg:#e3e9ef;--muted:#94a4b5;--line:#2a3947;--ink:#8aabff;--red:#ff8573;--green:#5fd89c;--violet:#c79eff;--marker:#edcb43;--marker-soft:#edcb4342;--ink-soft:#8aabff29;--red-soft:#ff85732e;--green-soft:#5fd89c29;--lattice:#8aabff40;';
+const light =
+  '--paper:#f7f9f6;--panel:#ffffff;--grid:#e1e8ef;--axis:#8796a6;--fg:#17202b;--muted:#586577;--line:#cdd6e0;--ink:#1e44a6;--red:#c7392d;--green:#17784a;--violet:#7b3fb2;--marker:#ffe14a;--marker-soft:#ffe14a8c;--ink-soft:#1e44a621;--red-soft:#c7392d26;--green-soft:#17784a24;--lattice:#1e44a638;--f-mono:monospace;';
+const dark =
+  '--paper:#0e151c;--panel:#151f29;--grid:#1e2b37;--axis:#5e7183;--fg:#e3e9ef;--muted:#94a4b5;--line:#2a3947;--ink:#8aabff;--red:#ff8573;--green:#5fd89c;--violet:#c79eff;--marker:#edcb43;--marker-soft:#edcb4342;--ink-soft:#8aabff29;--red-soft:#ff85732e;--green-soft:#5fd89c29;--lattice:#8aabff40;';
 export const tokenCss = `:root{${light}} @media (prefers-color-scheme: dark){:root:not([data-theme='light']){${dark}}} :root[data-theme='dark']{${dark}} body{margin:0;background:var(--paper)}`;
 
 export const frameCss = readFileSync(join(root, 'frontend/viz/widget-frame.css'), 'utf8');

@@ -12,7 +12,8 @@ after(async () => {
   await browser?.close();
 });
 
-const CANVAS = '<div class="viz" style="width:600px"><canvas id="c"></canvas><canvas id="d" class="wide"></canvas></div>';
+const CANVAS =
+  '<div class="viz" style="width:600px"><canvas id="c"></canvas><canvas id="d" class="wide"></canvas></div>';
 
 function assertNear(actual, expected, tolerance = 2) {
   assert.ok(
@@ -24,7 +25,8 @@ function assertNear(actual, expected, tolerance = 2) {
 /** The RGBA of one device pixel of a canvas. */
 function pixelAt(page, id, x, y) {
   return page.evaluate(
-    ([id, x, y]) => Array.from(document.getElementById(id).getContext('2d').getImageData(x, y, 1, 1).data),
+    ([id, x, y]) =>
+      Array.from(document.getElementById(id).getContext('2d').getImageData(x, y, 1, 1).data),
     [id, x, y],
   );
 }
@@ -60,7 +62,10 @@ test('dark mode and data-theme recolour every live view', async () => {
       v.ctx.fillRect(0, 0, v.w, v.h);
       v.dotPx(50, 50, v.C.ink, 20);
     };
-    window.views = [new viz.Plane2D(document.getElementById('c'), { draw: fill }), new viz.Chart(document.getElementById('d'), fill)];
+    window.views = [
+      new viz.Plane2D(document.getElementById('c'), { draw: fill }),
+      new viz.Chart(document.getElementById('d'), fill),
+    ];
   });
   await page.waitForFunction(() => window.views.every((v) => v.w > 0));
   const colours = async () => [
@@ -95,22 +100,34 @@ test('dark mode and data-theme recolour every live view', async () => {
 });
 
 test('a touch drag on a handle moves it and does not scroll the page', async () => {
-  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 700, height: 600 } });
+  const context = await browser.newContext({
+    hasTouch: true,
+    isMobile: true,
+    viewport: { width: 700, height: 600 },
+  });
   const page = await openVizPage(
     context,
     `${CANVAS}<div id="free" style="height:200px;background:#ddd"></div><div style="height:3000px"></div>`,
   );
   await page.evaluate(() => {
     window.at = [0, 0];
-    window.plane = new viz.Plane2D(document.getElementById('c'), { draw: (v) => v.handle(window.at, v.C.ink) });
-    window.plane.addHandle(() => window.at, (x, y) => (window.at = [x, y]));
+    window.plane = new viz.Plane2D(document.getElementById('c'), {
+      draw: (v) => v.handle(window.at, v.C.ink),
+    });
+    window.plane.addHandle(
+      () => window.at,
+      (x, y) => (window.at = [x, y]),
+    );
   });
   await page.waitForFunction(() => window.plane.w > 0);
   const cdp = await context.newCDPSession(page);
   const swipe = async (x, y, dy) => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
     for (let k = 1; k <= 10; k++) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: y + (dy * k) / 10 }] });
+      await cdp.send('Input.dispatchTouchEvent', {
+        type: 'touchMove',
+        touchPoints: [{ x, y: y + (dy * k) / 10 }],
+      });
     }
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));

@@ -14,7 +14,9 @@ export function chapterWidgets(chapter) {
     /** The chapter page, hydrated, with every script error collected. */
     async open(colorScheme = 'light') {
       const opened = await site.newPage({ viewport: { width: 1280, height: 900 }, colorScheme });
-      await opened.page.goto(site.url + 'visualisierungen/' + chapter, { waitUntil: 'networkidle' });
+      await opened.page.goto(site.url + 'visualisierungen/' + chapter, {
+        waitUntil: 'networkidle',
+      });
       return opened;
     },
     readout: (page, topic) => page.locator(readoutOf(topic)).innerHTML(),
@@ -22,7 +24,10 @@ export function chapterWidgets(chapter) {
     async shown(page, topic) {
       const root = page.locator(`#${topic} .widget`);
       await root.scrollIntoViewIfNeeded();
-      await page.waitForFunction((sel) => document.querySelector(sel)?.innerHTML !== '', readoutOf(topic));
+      await page.waitForFunction(
+        (sel) => document.querySelector(sel)?.innerHTML !== '',
+        readoutOf(topic),
+      );
       return root;
     },
     /** Photographs each topic's widget in light and dark into `dir` as <topic>-<scheme>.png. */

@@ -54,7 +54,11 @@ test('each chapter 1 widget mounts and draws; a drag or edit changes its readout
     assert.ok(painted, `${topic} draws`);
     const start = await kap1.readout(page, topic);
     await change(page, topic);
-    assert.notEqual(await kap1.readout(page, topic), start, `${topic}: the change reaches the readout`);
+    assert.notEqual(
+      await kap1.readout(page, topic),
+      start,
+      `${topic}: the change reaches the readout`,
+    );
     await root.evaluate((el) => (el.dataset.old = '1'));
     await page.click(`#${topic} button.reset-btn`);
     await page.waitForFunction((t) => !document.querySelector(`#${t} .widget`)?.dataset.old, topic);
@@ -74,7 +78,10 @@ test('the readouts after the drags, and the slider holding a dragged x to its ra
   }
   assert.match(await text('intervalle'), /x = 3 ∉ \[−2, 3\) liegt nicht drin$/);
   assert.match(await text('rundung'), /^⌊2⌋ = 2/);
-  assert.match(await text('abstand'), /Gleichheit: x und y haben dasselbe Vorzeichen \(oder eins ist 0\)$/);
+  assert.match(
+    await text('abstand'),
+    /Gleichheit: x und y haben dasselbe Vorzeichen \(oder eins ist 0\)$/,
+  );
   assert.match(await text('schranken'), /z\. B\. 0,952 ∈ M ist größer als s/);
   await dragLine(page, 'rundung', { ...LINES.rundung, from: 2, to: 4.9 });
   assert.equal(await page.locator('#rundung .xv').textContent(), 'x = 4,5');

@@ -23,7 +23,10 @@ async function drag(page, { topic, span, cx, cy, from, to }) {
   await canvas.scrollIntoViewIfNeeded();
   const box = await canvas.boundingBox();
   const s = box.width / span;
-  const px = ([x, y]) => [box.x + box.width / 2 + (x - cx) * s, box.y + box.height / 2 - (y - cy) * s];
+  const px = ([x, y]) => [
+    box.x + box.width / 2 + (x - cx) * s,
+    box.y + box.height / 2 - (y - cy) * s,
+  ];
   await page.mouse.move(...px(from));
   await page.mouse.down();
   await page.mouse.move(...px(to), { steps: 5 });
@@ -38,7 +41,8 @@ test('each plane widget mounts and draws; a drag changes its readout; reset remo
     // the canvas holds a picture: some of its pixels differ from the first one
     const painted = await root.locator('canvas').evaluate((c) => {
       const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      for (let i = 4; i < data.length; i += 4) if (data[i] !== data[0] || data[i + 3] !== data[3]) return true;
+      for (let i = 4; i < data.length; i += 4)
+        if (data[i] !== data[0] || data[i + 3] !== data[3]) return true;
       return false;
     });
     assert.ok(painted, `${topic} draws`);
@@ -63,7 +67,10 @@ test('the start texts of the readouts on the page', async () => {
   const { context, page } = await kap2.open();
   const text = (topic) => page.locator(`#${topic} .widget > div.readout`).textContent();
   await kap2.shown(page, 'komplex');
-  assert.match(await text('gramschmidt'), /sind linear unabhängig, aber nicht senkrecht \(Winkel 37,9°\)\.$/);
+  assert.match(
+    await text('gramschmidt'),
+    /sind linear unabhängig, aber nicht senkrecht \(Winkel 37,9°\)\.$/,
+  );
   assert.match(await text('komplex'), /z₁·z₂ = \(2·1 − 1·1,5\) \+ \(2·1,5 \+ 1·1\)i = 0,5 \+ 4i$/);
   await page.click('#komplex button[data-v="div"]');
   assert.match(await text('komplex'), /z₁\/z₂ = z₁·z̄₂ \/ \|z₂\|² = 1,08 − 0,62i$/);
@@ -73,9 +80,13 @@ test('the start texts of the readouts on the page', async () => {
   await context.close();
 });
 
-test('screenshots of each widget in light and dark', { skip: !process.env.WIDGET_SHOTS }, async () => {
-  await kap2.photograph(
-    WIDGETS.map((w) => w.topic),
-    process.env.WIDGET_SHOTS,
-  );
-});
+test(
+  'screenshots of each widget in light and dark',
+  { skip: !process.env.WIDGET_SHOTS },
+  async () => {
+    await kap2.photograph(
+      WIDGETS.map((w) => w.topic),
+      process.env.WIDGET_SHOTS,
+    );
+  },
+);

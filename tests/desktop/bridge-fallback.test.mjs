@@ -37,8 +37,14 @@ describe('the message-channel fallback', () => {
         same: back.length === bytes.length && back.every((b, i) => b === bytes[i]),
         refused,
       };`);
-    assert.deepEqual(outcome.value, { name: 'Zahlenhain', same: true, refused: 'forbidden path: ../x' });
-    const onDisk = await readFile(join(host.home, 'data', 'de.mathlern.zahlenhain', 'dokumente', 'kanal.bin'));
+    assert.deepEqual(outcome.value, {
+      name: 'Zahlenhain',
+      same: true,
+      refused: 'forbidden path: ../x',
+    });
+    const onDisk = await readFile(
+      join(host.home, 'data', 'de.mathlern.zahlenhain', 'dokumente', 'kanal.bin'),
+    );
     assert.equal(onDisk.length, 70000);
     assert.ok(onDisk.every((byte, i) => byte === (i * 13) % 256));
   });

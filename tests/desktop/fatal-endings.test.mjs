@@ -12,10 +12,17 @@ test('without a display the application cannot be built: exit code 101', async (
   assert.ok(binary, 'run through CTest: it names the host binary in the environment');
   const home = await mkdtemp(join(tmpdir(), 'zahlenhain-fatal-'));
   try {
-    const env = { ...process.env, XDG_DATA_HOME: join(home, 'data'), XDG_STATE_HOME: join(home, 'state') };
+    const env = {
+      ...process.env,
+      XDG_DATA_HOME: join(home, 'data'),
+      XDG_STATE_HOME: join(home, 'state'),
+    };
     delete env.DISPLAY;
     delete env.WAYLAND_DISPLAY;
-    const host = spawn(binary, ['--ignored', 'arguments'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    const host = spawn(binary, ['--ignored', 'arguments'], {
+      env,
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
     let stderr = '';
     host.stderr.on('data', (chunk) => (stderr += chunk));
     const code = await new Promise((resolve) => host.once('exit', resolve));

@@ -111,7 +111,10 @@ describe('the Zahlenhain window', () => {
 
   test('refuses paths outside the app-data folder and unlisted commands', async () => {
     assert.deepEqual(
-      await invoke('plugin:fs|mkdir', { path: '../ausserhalb', options: { baseDir: 14, recursive: true } }),
+      await invoke('plugin:fs|mkdir', {
+        path: '../ausserhalb',
+        options: { baseDir: 14, recursive: true },
+      }),
       { rejected: 'forbidden path: ../ausserhalb' },
     );
     const elsewhere = join(home, 'elsewhere.txt');

@@ -17,7 +17,9 @@ test('stepping with the buttons and the segments, stopping at both ends; clean t
   w.click('button.next');
   w.click('button.next');
   expect(onStep(w)).toBe('2');
-  expect(w.readout()).toContain('= <b class="c-violet"><span class="vec"><span>2,7</span><span>0,9</span></span></b>');
+  expect(w.readout()).toContain(
+    '= <b class="c-violet"><span class="vec"><span>2,7</span><span>0,9</span></span></b>',
+  );
   expect(w.texts).toContain('Proj.');
   w.click('.seg button[data-v="4"]');
   w.click('button.next');
@@ -31,11 +33,15 @@ test('stepping with the buttons and the segments, stopping at both ends; clean t
 test('x₂ dragged onto the line of x₁: the start says so, step 3 breaks off', () => {
   w = mountWidget(GramSchmidt);
   w.drag([2, 3], [-3, -1]);
-  expect(w.readout()).toContain('sind linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.');
+  expect(w.readout()).toContain(
+    'sind linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.',
+  );
   w.click('.seg button[data-v="3"]');
   w.clearTexts();
   w.click('button.next');
-  expect(w.readout()).toBe('<p><span class="pill bad">x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.</span></p>');
+  expect(w.readout()).toBe(
+    '<p><span class="pill bad">x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.</span></p>',
+  );
   expect(w.texts).not.toContain('e₁');
 });
 

@@ -8,9 +8,13 @@ afterEach(() => void w?.unmount());
 test('product at the start, quotient, then powers with the n row; clean teardown', () => {
   w = mountWidget(Komplex);
   expect(w.q('.nrow').hidden).toBe(true);
-  expect(w.readout()).toMatch(/z₁·z₂ = \(2·1 − 1·1,5\) \+ \(2·1,5 \+ 1·1\)i = <b class="c-green">0,5 \+ 4i<\/b><\/p>$/);
+  expect(w.readout()).toMatch(
+    /z₁·z₂ = \(2·1 − 1·1,5\) \+ \(2·1,5 \+ 1·1\)i = <b class="c-green">0,5 \+ 4i<\/b><\/p>$/,
+  );
   w.click('button[data-v="div"]');
-  expect(w.readout()).toMatch(/<p>z₁\/z₂ = z₁·z̄₂ \/ \|z₂\|² = <b class="c-green">1,08 − 0,62i<\/b><\/p>$/);
+  expect(w.readout()).toMatch(
+    /<p>z₁\/z₂ = z₁·z̄₂ \/ \|z₂\|² = <b class="c-green">1,08 − 0,62i<\/b><\/p>$/,
+  );
   w.click('button[data-v="pow"]');
   expect(w.q('.nrow').hidden).toBe(false);
   w.clearTexts();
@@ -29,7 +33,9 @@ test('z₂ dragged to 0 in the quotient: the bad pill and no result arrow', () =
   w.drag([1, 1.5], [0, 0]);
   w.clearTexts();
   w.click('button[data-v="div"]');
-  expect(w.readout()).toMatch(/<p><span class="pill bad">Division durch 0 ist nicht definiert\.<\/span><\/p>$/);
+  expect(w.readout()).toMatch(
+    /<p><span class="pill bad">Division durch 0 ist nicht definiert\.<\/span><\/p>$/,
+  );
   expect(w.texts).not.toContain('z₁/z₂');
 });
 

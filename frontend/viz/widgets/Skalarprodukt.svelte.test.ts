@@ -12,7 +12,9 @@ test('start readout; a and b dragged orthogonal; projection switched off; clean 
   w.drag([3, 2], [2, 0]);
   w.drag([4, -0.5], [0, 3]);
   expect(w.readout()).toContain('φ = <b class="c-violet">90°</b>');
-  expect(w.readout()).toContain('<span class="pill ok">a · b = 0: a und b sind orthogonal (90°)</span>');
+  expect(w.readout()).toContain(
+    '<span class="pill ok">a · b = 0: a und b sind orthogonal (90°)</span>',
+  );
   w.setInput('label.chk input', false);
   expect(w.readout()).not.toContain('a_b');
   expect(w.unmount()).toEqual({ views: 0, timers: 0 });

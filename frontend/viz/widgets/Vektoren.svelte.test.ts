@@ -20,7 +20,9 @@ test('start: the sum with its worked computation; λ · x with the slider at −
   // y has no handle in this mode, so a drag at y's tip moves nothing
   w.drag([1, 2.5], [-2, -2]);
   w.click('button[data-v="sub"]');
-  expect(w.readout()).toContain('= <b class="c-green"><span class="vec"><span>2</span><span>−1,5</span></span></b>');
+  expect(w.readout()).toContain(
+    '= <b class="c-green"><span class="vec"><span>2</span><span>−1,5</span></span></b>',
+  );
   const left = w.unmount();
   w = null;
   expect(left).toEqual({ views: 0, timers: 0 });

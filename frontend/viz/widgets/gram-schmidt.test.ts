@@ -1,7 +1,8 @@
 import { describe, expect, test } from 'vitest';
 import { clampStep, gramSchmidt, gramSchmidtReadout } from './gram-schmidt';
 
-const v = (...entries: string[]) => `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
+const v = (...entries: string[]) =>
+  `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
 const x1 = [3, 1] as const;
 const x2 = [2, 3] as const;
 
@@ -18,7 +19,10 @@ test('x₁ = (3, 1), x₂ = (2, 3): projection (2,7; 0,9), y₂ = (−0,7; 2,1),
 
 describe('readout per step', () => {
   test.each([
-    [0, `<p><b>Start:</b> x₁ = ${v('3', '1')}, x₂ = ${v('2', '3')} sind linear unabhängig, aber nicht senkrecht (Winkel 37,9°).</p>`],
+    [
+      0,
+      `<p><b>Start:</b> x₁ = ${v('3', '1')}, x₂ = ${v('2', '3')} sind linear unabhängig, aber nicht senkrecht (Winkel 37,9°).</p>`,
+    ],
     [1, `<p><b>Schritt 1:</b> Der erste Vektor bleibt, wie er ist: y₁ = x₁ = ${v('3', '1')}</p>`],
     [
       2,
@@ -48,9 +52,15 @@ test.each([
   [[3, 1], [-1, 3], 'sind linear unabhängig und schon senkrecht (Winkel 90°).'],
   [[3, 1], [-1.5, -0.5], 'sind linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.'],
   [[2, 1], [0, 0], 'sind linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.'],
-  [[0, 0], [2, 3], 'sind linear abhängig, denn x₁ ist der Nullvektor: Ab Schritt 2 bricht das Verfahren ab.'],
+  [
+    [0, 0],
+    [2, 3],
+    'sind linear abhängig, denn x₁ ist der Nullvektor: Ab Schritt 2 bricht das Verfahren ab.',
+  ],
 ] as const)('start text for x₁ = %j, x₂ = %j', (a, b, want) => {
-  expect(gramSchmidtReadout(0, a, b)).toMatch(new RegExp(`</span> ${want.replace(/[()]/g, '\\$&')}</p>$`));
+  expect(gramSchmidtReadout(0, a, b)).toMatch(
+    new RegExp(`</span> ${want.replace(/[()]/g, '\\$&')}</p>$`),
+  );
 });
 
 test('x₂ parallel to x₁: steps 1 and 2 as usual, steps 3 and 4 only the bad pill', () => {

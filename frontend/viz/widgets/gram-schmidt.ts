@@ -38,7 +38,13 @@ export function gramSchmidt(x1: Vec2, x2: Vec2): GramSchmidtFacts {
   const norms = vecOps.norm(x1) * vecOps.norm(x2) || 1;
   const gamma = (Math.acos(clamp(vecOps.dot(x1, x2) / norms, -1, 1)) * 180) / Math.PI;
   const state: PairState =
-    c <= EPS ? 'nullvektor' : n2 < EPS ? 'abhaengig' : Math.abs(dot21) < EPS ? 'senkrecht' : 'schief';
+    c <= EPS
+      ? 'nullvektor'
+      : n2 < EPS
+        ? 'abhaengig'
+        : Math.abs(dot21) < EPS
+          ? 'senkrecht'
+          : 'schief';
   return { y1, c, dot21, p, y2, e1, e2, gamma, state };
 }
 
@@ -46,16 +52,16 @@ function startText(x1: Vec2, x2: Vec2, { state, gamma }: GramSchmidtFacts): stri
   const pair = `x₁ = ${vec(x1)}, x₂ = ${vec(x2)} sind`;
   if (state === 'nullvektor')
     return `${pair} linear abhängig, denn x₁ ist der Nullvektor: Ab Schritt 2 bricht das Verfahren ab.`;
-  if (state === 'abhaengig') return `${pair} linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.`;
-  if (state === 'senkrecht') return `${pair} linear unabhängig und schon senkrecht (Winkel ${f(gamma, 1)}°).`;
+  if (state === 'abhaengig')
+    return `${pair} linear abhängig (parallel): Ab Schritt 3 bricht das Verfahren ab.`;
+  if (state === 'senkrecht')
+    return `${pair} linear unabhängig und schon senkrecht (Winkel ${f(gamma, 1)}°).`;
   return `${pair} linear unabhängig, aber nicht senkrecht (Winkel ${f(gamma, 1)}°).`;
 }
 
-const BROKEN_PARALLEL =
-  `<p>${pill('bad', 'x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.')}</p>`;
+const BROKEN_PARALLEL = `<p>${pill('bad', 'x₁ und x₂ sind parallel: y₂ = 0, das Verfahren bricht ab.')}</p>`;
 // Projecting onto y₁ = 0 would divide by ⟨y₁,y₁⟩ = 0.
-const BROKEN_ZERO =
-  `<p>${pill('bad', 'x₁ ist der Nullvektor: Durch ⟨y₁,y₁⟩ = 0 lässt sich nicht teilen, das Verfahren bricht ab.')}</p>`;
+const BROKEN_ZERO = `<p>${pill('bad', 'x₁ ist der Nullvektor: Durch ⟨y₁,y₁⟩ = 0 lässt sich nicht teilen, das Verfahren bricht ab.')}</p>`;
 
 /** Whether the procedure has broken off by this step: at 2 for x₁ = 0, at 3 for a parallel x₂. */
 export function brokenOff(step: number, state: PairState): boolean {

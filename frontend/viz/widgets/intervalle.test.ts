@@ -1,7 +1,20 @@
 import { describe, expect, test } from 'vitest';
-import { contains, intervalleReadout, intervalOf, intervalText, type IntervalInput } from './intervalle';
+import {
+  contains,
+  intervalleReadout,
+  intervalOf,
+  intervalText,
+  type IntervalInput,
+} from './intervalle';
 
-const start: IntervalInput = { a: -2, b: 3, aInfinite: false, bInfinite: false, leftClosed: true, rightClosed: false };
+const start: IntervalInput = {
+  a: -2,
+  b: 3,
+  aInfinite: false,
+  bInfinite: false,
+  leftClosed: true,
+  rightClosed: false,
+};
 const at = (changes: Partial<IntervalInput>): IntervalInput => ({ ...start, ...changes });
 
 describe('intervals and test points', () => {
@@ -15,7 +28,13 @@ describe('intervals and test points', () => {
     [at({ a: -2.5 }), '[−2,5; 3)', false, [-2.5], [-2.75]],
     [at({ b: 0.5 }), '[−2; 0,5)', false, [0], [0.5]],
     [at({ aInfinite: true }), '(−∞, 3)', false, [-6, -1000], [3]],
-    [at({ aInfinite: true, bInfinite: true, leftClosed: true, rightClosed: true }), '(−∞, ∞)', false, [-6, 0, 6], []],
+    [
+      at({ aInfinite: true, bInfinite: true, leftClosed: true, rightClosed: true }),
+      '(−∞, ∞)',
+      false,
+      [-6, 0, 6],
+      [],
+    ],
   ])('%j is %s', (input, text, empty, inside, outside) => {
     const iv = intervalOf(input);
     expect([intervalText(input), iv.empty]).toEqual([text, empty]);

@@ -18,7 +18,8 @@ function open(widget: Component): MountedWidget {
 }
 
 /** The texts of the readout's paragraphs and loose pills. */
-const lines = (selector = 'div.readout') => [...w!.q(selector).children].map((el) => el.textContent);
+const lines = (selector = 'div.readout') =>
+  [...w!.q(selector).children].map((el) => el.textContent);
 
 /** Types into a field or picks an option, with the event a student's edit fires. */
 function enter(selector: string, value: string) {
@@ -51,13 +52,23 @@ describe('Venn', () => {
     ]);
     const svg = w!.q('svg.venn');
     expect(svg.querySelectorAll('.venn-hl')).toHaveLength(3);
-    expect([...svg.querySelectorAll('.venn-el')].map((t) => t.textContent)).toEqual(['1', '4', '2', '3', '5', '6']);
+    expect([...svg.querySelectorAll('.venn-el')].map((t) => t.textContent)).toEqual([
+      '1',
+      '4',
+      '2',
+      '3',
+      '5',
+      '6',
+    ]);
   });
 
   test('the preset "disjunkt" with A ∩ B: empty intersection and the disjointness pill', () => {
     open(Venn).click('button[data-v="dis"]');
     w!.click('button[data-v="inter"]');
-    expect([w!.q<HTMLInputElement>('#venn-a').value, w!.q<HTMLInputElement>('#venn-b').value]).toEqual(['1, 4', '7, 8']);
+    expect([
+      w!.q<HTMLInputElement>('#venn-a').value,
+      w!.q<HTMLInputElement>('#venn-b').value,
+    ]).toEqual(['1, 4', '7, 8']);
     expect(lines()).toEqual([
       'A ∩ B = ∅',
       'Nur was in A und in B liegt. Mächtigkeit |A ∩ B| = 0',
@@ -133,7 +144,10 @@ describe('Rundung', () => {
 
   test('a drag on the line moves the slider; no "−0" for ⌈−0,3⌉; x = 0 has sign and factor 0', () => {
     open(Rundung).dragLine(-2.3, 2);
-    expect([w!.q<HTMLInputElement>('input[type=range]').value, w!.q('.xv').textContent]).toEqual(['2', 'x = 2']);
+    expect([w!.q<HTMLInputElement>('input[type=range]').value, w!.q('.xv').textContent]).toEqual([
+      '2',
+      'x = 2',
+    ]);
     expect(lines('div.readout.out')[0]).toBe('⌊2⌋ = 2 \u00a0 (größte ganze Zahl ≤ x)');
     w!.setInput('input[type=range]', -0.3);
     expect(lines('div.readout.out')[1]).toBe('⌈−0,3⌉ = 0 \u00a0 (kleinste ganze Zahl ≥ x)');
@@ -150,7 +164,9 @@ describe('Abstand', () => {
       '|x + y| = |3 + (−1,5)| = 1,5 ≤ 3 + 1,5 = 4,5 = |x| + |y|',
       'echt kleiner: x und y heben sich teilweise auf',
     ]);
-    expect(w!.texts).toEqual(expect.arrayContaining(['d(x,y) = 4,5', 'x', 'y', '|x| + |y|', '|x + y|']));
+    expect(w!.texts).toEqual(
+      expect.arrayContaining(['d(x,y) = 4,5', 'x', 'y', '|x| + |y|', '|x + y|']),
+    );
   });
 
   test('a drag takes the nearer point: y to 2 gives equality, then x onto y gives distance 0', () => {
@@ -206,9 +222,28 @@ describe('Schranken', () => {
 describe('Summen', () => {
   test('start: Σ 2^k from 4 to 8 with five bars', () => {
     open(Summen);
-    expect(lines()).toEqual(['8Σk=4 2^k = 16 + 32 + 64 + 128 + 256 = 496', '5 Glieder (n − m + 1 = 8 − 4 + 1)']);
+    expect(lines()).toEqual([
+      '8Σk=4 2^k = 16 + 32 + 64 + 128 + 256 = 496',
+      '5 Glieder (n − m + 1 = 8 − 4 + 1)',
+    ]);
     // per bar: the partial result, the index and the term
-    expect(w!.texts).toEqual(['16', 'k=4', '16', '48', 'k=5', '32', '112', 'k=6', '64', '240', 'k=7', '128', '496', 'k=8', '256']);
+    expect(w!.texts).toEqual([
+      '16',
+      'k=4',
+      '16',
+      '48',
+      'k=5',
+      '32',
+      '112',
+      'k=6',
+      '64',
+      '240',
+      'k=7',
+      '128',
+      '496',
+      'k=8',
+      '256',
+    ]);
   });
 
   test('the product of k from 1 to 12 is 12!', () => {
@@ -241,7 +276,9 @@ describe('Summen', () => {
     enter('select', 'pow2');
     w!.click('button[data-v="prod"]');
     enter('input.n', '12');
-    expect(lines()[0]).toBe('12Πk=0 2^k = 1 · 2 · 4 · 8 · … · 1024 · 2048 · 4096 = 302231454903657293676544');
+    expect(lines()[0]).toBe(
+      '12Πk=0 2^k = 1 · 2 · 4 · 8 · … · 1024 · 2048 · 4096 = 302231454903657293676544',
+    );
     // too wide for its bar, the last partial result is written compactly on the canvas
     expect(w!.texts).toContain('3·10²³');
   });

@@ -20,7 +20,8 @@ function* readouts(): Generator<[string, string]> {
           yield [`Vektoren ${mode} λ=${lam}`, vektorenReadout({ x: p, y: q, mode, lam })];
       yield ['Skalarprodukt', skalarproduktReadout(p, q, true)];
       yield ['Span', spanReadout({ u: p, v: q, b: [1, -0.5], lam: -0.3, mu: 1.2 })];
-      for (let step = 0; step <= 4; step++) yield [`GramSchmidt ${step}`, gramSchmidtReadout(step, p, q)];
+      for (let step = 0; step <= 4; step++)
+        yield [`GramSchmidt ${step}`, gramSchmidtReadout(step, p, q)];
       for (const op of ['add', 'mul', 'div', 'conj', 'pow', 'root'] as KomplexOp[])
         for (const n of [3, 5, 6]) yield [`Komplex ${op} n=${n}`, komplexReadout(op, p, q, n)];
     }

@@ -1,5 +1,14 @@
 import { describe, expect, test } from 'vitest';
-import { angleText, cx, cxText, infoParagraph, komplexReadout, powers, roots, type Cx } from './komplex';
+import {
+  angleText,
+  cx,
+  cxText,
+  infoParagraph,
+  komplexReadout,
+  powers,
+  roots,
+  type Cx,
+} from './komplex';
 
 const z1: Cx = [2, 1];
 const z2: Cx = [1, 1.5];
@@ -22,7 +31,13 @@ describe('arithmetic', () => {
   });
 
   test('powers of 1 + i and the cube roots of 8', () => {
-    expect(powers([1, 1], 4)).toEqual([[1, 0], [1, 1], [0, 2], [-2, 2], [-4, 0]]);
+    expect(powers([1, 1], 4)).toEqual([
+      [1, 0],
+      [1, 1],
+      [0, 2],
+      [-2, 2],
+      [-4, 0],
+    ]);
     const r = roots([8, 0], 3);
     expect(r.map(cxText)).toEqual(['2 + 0i', '−1 + 1,73i', '−1 − 1,73i']);
   });
@@ -64,7 +79,10 @@ describe('readouts of the operations (after the info paragraphs)', () => {
       '<p>Beträge dividieren: 2,236 / 1,803 = 1,24</p><p>Winkel subtrahieren: 26,6° − 56,3° = −29,7°</p>' +
         '<p>z₁/z₂ = z₁·z̄₂ / |z₂|² = <b class="c-green">1,08 − 0,62i</b></p>',
     ],
-    ['conj', '<p>z̄₁ = 2 − 1i: Spiegelung an der reellen Achse.</p><p>z₁ · z̄₁ = a² + b² = 5 = |z₁|² (immer reell)</p>'],
+    [
+      'conj',
+      '<p>z̄₁ = 2 − 1i: Spiegelung an der reellen Achse.</p><p>z₁ · z̄₁ = a² + b² = 5 = |z₁|² (immer reell)</p>',
+    ],
     [
       'pow',
       '<p>de Moivre: z₁ⁿ = rⁿ · e^(i·nφ) mit n = 3</p><p>|z₁|^3 = 2,236^3 = 11,18, &nbsp; n·φ = 3·26,6° = 79,7°</p><p>z₁^3 = <b class="c-green">2 + 11i</b></p>',
@@ -97,6 +115,8 @@ describe('readouts of the operations (after the info paragraphs)', () => {
     expect(komplexReadout('div', z1, [0, 0], 3)).toMatch(
       /<p>z₂ = 0 \+ 0i .*<\/p><p><span class="pill bad">Division durch 0 ist nicht definiert\.<\/span><\/p>$/,
     );
-    expect(tail('root', [0, 0], z2, 3)).toBe('<p><span class="pill warn">Wurzeln aus 0: nur z = 0</span></p>');
+    expect(tail('root', [0, 0], z2, 3)).toBe(
+      '<p><span class="pill warn">Wurzeln aus 0: nur z = 0</span></p>',
+    );
   });
 });

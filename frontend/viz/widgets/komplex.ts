@@ -134,7 +134,8 @@ export function divisionByZero(op: KomplexOp, z2: Cx): boolean {
 export function komplexReadout(op: KomplexOp, z1: Cx, z2: Cx, n: number): string {
   let html = infoParagraph(z1, 'z₁');
   if (usesZ2(op)) html += infoParagraph(z2, 'z₂');
-  if (divisionByZero(op, z2)) return html + `<p>${pill('bad', 'Division durch 0 ist nicht definiert.')}</p>`;
+  if (divisionByZero(op, z2))
+    return html + `<p>${pill('bad', 'Division durch 0 ist nicht definiert.')}</p>`;
   switch (op) {
     case 'add':
       return html + addText(z1, z2);
@@ -150,4 +151,3 @@ export function komplexReadout(op: KomplexOp, z1: Cx, z2: Cx, n: number): string
       return html + rootText(z1, n);
   }
 }
-

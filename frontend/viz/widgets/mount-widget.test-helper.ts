@@ -33,13 +33,25 @@ export interface MountedWidget {
 }
 
 export function mountWidget(widget: Component): MountedWidget {
-  vi.useFakeTimers({ toFake: ['setTimeout', 'setInterval', 'requestAnimationFrame', 'performance'] });
+  vi.useFakeTimers({
+    toFake: ['setTimeout', 'setInterval', 'requestAnimationFrame', 'performance'],
+  });
   const drawn: DrawnText[] = [];
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
     () => recordingContext(drawn) as unknown as RenderingContext,
   );
   vi.spyOn(HTMLCanvasElement.prototype, 'getBoundingClientRect').mockImplementation(
-    () => ({ x: 0, y: 0, left: 0, top: 0, width: CANVAS_W, height: CANVAS_H, right: CANVAS_W, bottom: CANVAS_H }) as DOMRect,
+    () =>
+      ({
+        x: 0,
+        y: 0,
+        left: 0,
+        top: 0,
+        width: CANVAS_W,
+        height: CANVAS_H,
+        right: CANVAS_W,
+        bottom: CANVAS_H,
+      }) as DOMRect,
   );
   const before = new Set(themeRegistry);
   const target = document.createElement('div');
@@ -60,7 +72,13 @@ export function mountWidget(widget: Component): MountedWidget {
   const pointer = (type: string, view: CanvasView, p: readonly [number, number]) => {
     const plane = view as unknown as { X(x: number): number; Y(y: number): number };
     view.c.dispatchEvent(
-      new PointerEvent(type, { clientX: plane.X(p[0]), clientY: plane.Y(p[1]), pointerId: 1, bubbles: true, cancelable: true }),
+      new PointerEvent(type, {
+        clientX: plane.X(p[0]),
+        clientY: plane.Y(p[1]),
+        pointerId: 1,
+        bubbles: true,
+        cancelable: true,
+      }),
     );
   };
   return {
@@ -94,9 +112,19 @@ export function mountWidget(widget: Component): MountedWidget {
     },
     dragLine(from, to, index = 0) {
       const line = views[index] as unknown as { c: HTMLCanvasElement; X(v: number): number };
-      for (const [type, value] of [['pointerdown', from], ['pointermove', to], ['pointerup', to]] as const) {
+      for (const [type, value] of [
+        ['pointerdown', from],
+        ['pointermove', to],
+        ['pointerup', to],
+      ] as const) {
         line.c.dispatchEvent(
-          new PointerEvent(type, { clientX: line.X(value), clientY: CANVAS_H / 2, pointerId: 1, bubbles: true, cancelable: true }),
+          new PointerEvent(type, {
+            clientX: line.X(value),
+            clientY: CANVAS_H / 2,
+            pointerId: 1,
+            bubbles: true,
+            cancelable: true,
+          }),
         );
       }
     },
@@ -104,7 +132,10 @@ export function mountWidget(widget: Component): MountedWidget {
       unmount(component);
       flushSync();
       target.remove();
-      const left = { views: views.filter((v) => themeRegistry.has(v)).length, timers: vi.getTimerCount() };
+      const left = {
+        views: views.filter((v) => themeRegistry.has(v)).length,
+        timers: vi.getTimerCount(),
+      };
       vi.useRealTimers();
       vi.restoreAllMocks();
       return left;

@@ -29,7 +29,10 @@ describe('rundungReadout', () => {
 
   test.each([
     [0, 'sgn(0) = <b>0</b> &nbsp;·&nbsp; |0| = sgn(x)·x = 0·0 = <b class="c-violet">0</b>'],
-    [1.5, 'sgn(1,5) = <b>+1</b> &nbsp;·&nbsp; |1,5| = sgn(x)·x = 1·1,5 = <b class="c-violet">1,5</b>'],
+    [
+      1.5,
+      'sgn(1,5) = <b>+1</b> &nbsp;·&nbsp; |1,5| = sgn(x)·x = 1·1,5 = <b class="c-violet">1,5</b>',
+    ],
   ])('x = %d: sign and factor', (x, line) => {
     expect(rundungReadout(x)).toContain(line);
   });

@@ -1,5 +1,12 @@
 import { describe, expect, test } from 'vitest';
-import { boundedSets, isLowerBound, isUpperBound, schrankenReadout, witnessAbove, type SchrankenSetKey } from './schranken';
+import {
+  boundedSets,
+  isLowerBound,
+  isUpperBound,
+  schrankenReadout,
+  witnessAbove,
+  type SchrankenSetKey,
+} from './schranken';
 
 describe('bounds and witnesses', () => {
   test.each([

@@ -98,7 +98,9 @@ export function schrankenReadout(set: BoundedSet, s: number, showSupInf: boolean
   const upper = isUpperBound(set, s)
     ? pill('ok', 'obere Schranke ✓')
     : `${pill('bad', 'keine obere Schranke')} z. B. ${f(witnessAbove(set, s), 3)} ∈ M ist größer als s`;
-  const lower = isLowerBound(set, s) ? pill('ok', 'untere Schranke ✓') : pill('bad', 'keine untere Schranke');
+  const lower = isLowerBound(set, s)
+    ? pill('ok', 'untere Schranke ✓')
+    : pill('bad', 'keine untere Schranke');
   const extremes = showSupInf
     ? extremumHtml('sup', set.sup, set.max) + extremumHtml('inf', set.inf, set.min)
     : '<p class="c-muted">Tipp: Finde erst selbst die kleinste obere Schranke, dann blende sup/inf ein.</p>';

@@ -1,7 +1,8 @@
 import { expect, test } from 'vitest';
 import { anglePill, scalarFacts, skalarproduktReadout } from './skalarprodukt';
 
-const v = (...entries: string[]) => `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
+const v = (...entries: string[]) =>
+  `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
 
 test('start values a = (3, 2), b = (4, −0,5): product, norms, angle and projection', () => {
   expect(skalarproduktReadout([3, 2], [4, -0.5], true)).toBe(

@@ -1,5 +1,12 @@
 // Scalar product, norms, angle and projection of a onto b, with the readout HTML.
-import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import {
+  clamp,
+  formatNumber as f,
+  formatSigned as fs,
+  vecOps,
+  vectorHtml as vec,
+  type Vec2,
+} from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 import { pair } from './pair';
 

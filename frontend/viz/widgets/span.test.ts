@@ -1,7 +1,8 @@
 import { expect, test } from 'vitest';
 import { isHit, sliderValue, solveFor, solveMessage, spanReadout, type SpanState } from './span';
 
-const v = (...entries: string[]) => `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
+const v = (...entries: string[]) =>
+  `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
 const start: SpanState = { u: [2, 0.5], v: [0.5, 1.5], b: [3.5, 4], lam: 1, mu: 1 };
 
 test('start values: the combination, the test value 2,75 and a basis', () => {
@@ -14,7 +15,9 @@ test('start values: the combination, the test value 2,75 and a basis', () => {
 
 test('u = (1, 1), v = (2, 2): dependent, no solution', () => {
   const dependent = { ...start, u: [1, 1], v: [2, 2] } as const;
-  expect(spanReadout(dependent)).toContain('= <b>0</b></p><p><span class="pill bad">linear abhängig</span> span{u, v} ist nur eine Gerade (gelb). Punkte daneben sind unerreichbar.</p>');
+  expect(spanReadout(dependent)).toContain(
+    '= <b>0</b></p><p><span class="pill bad">linear abhängig</span> span{u, v} ist nur eine Gerade (gelb). Punkte daneben sind unerreichbar.</p>',
+  );
   expect(solveFor(dependent.u, dependent.v, dependent.b)).toBeNull();
   expect(solveMessage(null)).toBe(
     '<p><span class="pill warn">u und v sind abhängig: Nur Punkte auf der gelben Geraden sind erreichbar.</span></p>',

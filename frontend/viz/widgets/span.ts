@@ -1,5 +1,12 @@
 // Linear combinations λu + μv, the dependence test u₁v₂ − u₂v₁ and Cramer's rule for a target b.
-import { clamp, formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import {
+  clamp,
+  formatNumber as f,
+  formatSigned as fs,
+  vecOps,
+  vectorHtml as vec,
+  type Vec2,
+} from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 import { pair } from './pair';
 

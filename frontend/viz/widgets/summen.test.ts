@@ -1,5 +1,14 @@
 import { describe, expect, test } from 'vitest';
-import { barLabel, bigopHtml, sumBars, sumLimits, summenReadout, sumRun, sumTerm, type SumMode } from './summen';
+import {
+  barLabel,
+  bigopHtml,
+  sumBars,
+  sumLimits,
+  summenReadout,
+  sumRun,
+  sumTerm,
+  type SumMode,
+} from './summen';
 
 const run = (mode: SumMode, key: string, m: number, n: number) => {
   const term = sumTerm(key);
@@ -31,15 +40,22 @@ describe('sums and products with their partial results', () => {
     ['prod', 'k', 0, 3, [0, 0, 0, 0]],
     ['prod', 'c', 2, 4, [3, 9, 27]],
     ['sum', 'inv', 0, 3, [1, 1.5, 1.5 + 1 / 3]],
-  ] as [SumMode, string, number, number, number[]][])('%s of %s from %d to %d', (mode, key, m, n, partials) => {
-    expect(run(mode, key, m, n).partials).toEqual(partials);
-  });
+  ] as [SumMode, string, number, number, number[]][])(
+    '%s of %s from %d to %d',
+    (mode, key, m, n, partials) => {
+      expect(run(mode, key, m, n).partials).toEqual(partials);
+    },
+  );
 
   test('the empty sum is 0 and the empty product 1, with the sentence on n < m', () => {
     const sentence =
       '<p>Die obere Grenze n = 3 ist kleiner als die untere m = 5. Es gibt kein Glied. Per Definition ist die leere Summe 0 und das leere Produkt 1. So ändert das „Nichts“ das Ergebnis nicht.</p>';
-    expect(summenReadout(run('sum', 'k2', 5, 3))).toBe(`<p class="big">${op('sum', 5, 3)} k² = 0</p>${sentence}`);
-    expect(summenReadout(run('prod', 'k2', 5, 3))).toBe(`<p class="big">${op('prod', 5, 3)} k² = 1</p>${sentence}`);
+    expect(summenReadout(run('sum', 'k2', 5, 3))).toBe(
+      `<p class="big">${op('sum', 5, 3)} k² = 0</p>${sentence}`,
+    );
+    expect(summenReadout(run('prod', 'k2', 5, 3))).toBe(
+      `<p class="big">${op('prod', 5, 3)} k² = 1</p>${sentence}`,
+    );
     expect(run('prod', 'k', 5, 3).partials).toEqual([]);
   });
 });
@@ -56,8 +72,12 @@ describe('summenReadout', () => {
   });
 
   test('more than 8 terms show the first 4, "…" and the last 3', () => {
-    expect(summenReadout(run('sum', 'k', 1, 10))).toContain(' k = 1 + 2 + 3 + 4 + … + 8 + 9 + 10 = <b>55</b></p>');
-    expect(summenReadout(run('prod', 'inv', 1, 3))).toContain(' 1/k = 1 · 0,5 · 0,333 = <b>0,1667</b></p>');
+    expect(summenReadout(run('sum', 'k', 1, 10))).toContain(
+      ' k = 1 + 2 + 3 + 4 + … + 8 + 9 + 10 = <b>55</b></p>',
+    );
+    expect(summenReadout(run('prod', 'inv', 1, 3))).toContain(
+      ' 1/k = 1 · 0,5 · 0,333 = <b>0,1667</b></p>',
+    );
   });
 
   test.each([
@@ -77,9 +97,12 @@ describe('summenReadout', () => {
       4,
       '<p><span class="pill warn">Ein Faktor 0 macht das ganze Produkt 0. Für n! startet man deshalb bei k = 1.</span></p>',
     ],
-  ] as [SumMode, string, number, number, string][])('%s of %s from %d to %d ends with its extra line', (mode, key, m, n, extra) => {
-    expect(summenReadout(run(mode, key, m, n)).endsWith(extra)).toBe(true);
-  });
+  ] as [SumMode, string, number, number, string][])(
+    '%s of %s from %d to %d ends with its extra line',
+    (mode, key, m, n, extra) => {
+      expect(summenReadout(run(mode, key, m, n)).endsWith(extra)).toBe(true);
+    },
+  );
 
   test('large products stay exact decimal integers, never an exponent form', () => {
     // 2⁰ · 2¹ · … · 2¹² = 2⁷⁸, beyond the doubles' exact integers

@@ -20,13 +20,41 @@ export interface SumTerm {
 }
 
 export const sumTerms: readonly SumTerm[] = [
-  { key: 'pow2', option: '2^k', text: '2^k', value: (k) => 2 ** k, exact: (k) => 2n ** BigInt(k), lowest: 0 },
+  {
+    key: 'pow2',
+    option: '2^k',
+    text: '2^k',
+    value: (k) => 2 ** k,
+    exact: (k) => 2n ** BigInt(k),
+    lowest: 0,
+  },
   { key: 'k', option: 'k', text: 'k', value: (k) => k, exact: (k) => BigInt(k), lowest: 0 },
-  { key: 'k2', option: 'k²', text: 'k²', value: (k) => k * k, exact: (k) => BigInt(k * k), lowest: 0 },
-  { key: 'k3', option: '3k', text: '3k', value: (k) => 3 * k, exact: (k) => BigInt(3 * k), lowest: 0 },
+  {
+    key: 'k2',
+    option: 'k²',
+    text: 'k²',
+    value: (k) => k * k,
+    exact: (k) => BigInt(k * k),
+    lowest: 0,
+  },
+  {
+    key: 'k3',
+    option: '3k',
+    text: '3k',
+    value: (k) => 3 * k,
+    exact: (k) => BigInt(3 * k),
+    lowest: 0,
+  },
   { key: 'inv', option: '1/k', text: '1/k', value: (k) => 1 / k, exact: null, lowest: 1 },
   { key: 'c', option: '3 (konstant)', text: '3', value: () => 3, exact: () => 3n, lowest: 0 },
-  { key: 'alt', option: '(−1)^k', text: '(−1)^k', value: (k) => (k % 2 ? -1 : 1), exact: (k) => (k % 2 ? -1n : 1n), lowest: 0 },
+  {
+    key: 'alt',
+    option: '(−1)^k',
+    text: '(−1)^k',
+    value: (k) => (k % 2 ? -1 : 1),
+    exact: (k) => (k % 2 ? -1n : 1n),
+    lowest: 0,
+  },
 ];
 
 export function sumTerm(key: string): SumTerm {
@@ -144,7 +172,11 @@ export interface SumBar {
 }
 
 /** Bars of the partial results on a w × h canvas: 26 px free above, 40 px below for the labels. */
-export function sumBars(run: SumRun, w: number, h: number): { zero: number; slot: number; bars: SumBar[] } {
+export function sumBars(
+  run: SumRun,
+  w: number,
+  h: number,
+): { zero: number; slot: number; bars: SumBar[] } {
   const extremes = [0, ...run.partials, ...(run.mode === 'prod' ? [1] : [])];
   const top = Math.max(...extremes);
   const bottom = Math.min(...extremes);

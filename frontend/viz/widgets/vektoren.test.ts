@@ -1,7 +1,8 @@
 import { describe, expect, test } from 'vitest';
 import { scaleSentence, vektorenReadout, vektorenResult, type VektorenState } from './vektoren';
 
-const v = (...entries: string[]) => `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
+const v = (...entries: string[]) =>
+  `<span class="vec">${entries.map((e) => `<span>${e}</span>`).join('')}</span>`;
 const start: VektorenState = { x: [3, 1], y: [1, 2.5], mode: 'add', lam: 1.5 };
 
 test.each([
@@ -35,7 +36,9 @@ describe('readout', () => {
   });
 
   test('y dragged onto x: the difference is the zero vector, written without a minus', () => {
-    expect(vektorenReadout({ ...start, mode: 'sub', y: [3, 1] })).toContain(`<b class="c-green">${v('0', '0')}</b>`);
+    expect(vektorenReadout({ ...start, mode: 'sub', y: [3, 1] })).toContain(
+      `<b class="c-green">${v('0', '0')}</b>`,
+    );
   });
 });
 

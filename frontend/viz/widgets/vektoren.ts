@@ -1,5 +1,11 @@
 // Sum, difference and multiple of two plane vectors, with the worked computation as readout HTML.
-import { formatNumber as f, formatSigned as fs, vecOps, vectorHtml as vec, type Vec2 } from '$lib/viz';
+import {
+  formatNumber as f,
+  formatSigned as fs,
+  vecOps,
+  vectorHtml as vec,
+  type Vec2,
+} from '$lib/viz';
 import { pair } from './pair';
 export type VektorenMode = 'add' | 'sub' | 'scale';
 

@@ -1,5 +1,13 @@
 import { describe, expect, test } from 'vitest';
-import { compareElements, elementPositions, operationResult, parseSet, vennParts, vennReadout, vennSvg } from './venn';
+import {
+  compareElements,
+  elementPositions,
+  operationResult,
+  parseSet,
+  vennParts,
+  vennReadout,
+  vennSvg,
+} from './venn';
 
 describe('reading and ordering sets', () => {
   test.each([
@@ -32,7 +40,11 @@ describe('operations', () => {
   });
 
   test('the parts keep the order of their set', () => {
-    expect(vennParts(parseSet('9, 1, 5'), parseSet('5, 2'))).toEqual({ aOnly: ['1', '9'], both: ['5'], bOnly: ['2'] });
+    expect(vennParts(parseSet('9, 1, 5'), parseSet('5, 2'))).toEqual({
+      aOnly: ['1', '9'],
+      both: ['5'],
+      bOnly: ['2'],
+    });
   });
 });
 
@@ -61,21 +73,29 @@ describe('vennReadout', () => {
     ['1, 2', '2 1', '<span class="pill ok">A = B: jedes Element von A liegt auch in B</span>'],
     ['', '', '<span class="pill warn">A ∩ B = ∅, also sind A und B disjunkt</span>'],
   ])('A = "%s", B = "%s" ends with its pill', (a, b, tail) => {
-    expect(vennReadout(parseSet(a), parseSet(b), 'amb').endsWith(`|B| = ${parseSet(b).length}</p>${tail}`)).toBe(true);
+    expect(
+      vennReadout(parseSet(a), parseSet(b), 'amb').endsWith(
+        `|B| = ${parseSet(b).length}</p>${tail}`,
+      ),
+    ).toBe(true);
   });
 
   test('the product: a 2 × 6 table of pairs and |A × B| = 12', () => {
     const html = vennReadout(...ex, 'prod');
     const box = document.createElement('div');
     box.innerHTML = html;
-    const rows = [...box.querySelectorAll('table.pairs tr')].map((tr) => [...tr.children].map((c) => c.textContent));
+    const rows = [...box.querySelectorAll('table.pairs tr')].map((tr) =>
+      [...tr.children].map((c) => c.textContent),
+    );
     expect(rows[0]).toEqual(['A \\ B', '1', '2', '3', '4', '5', '6']);
     expect(rows.slice(1).map((r) => r.slice(0, 3))).toEqual([
       ['1', '(1, 1)', '(1, 2)'],
       ['4', '(4, 1)', '(4, 2)'],
     ]);
     expect(rows.slice(1).map((r) => r.length)).toEqual([7, 7]);
-    expect(box.querySelector('p')!.textContent).toBe('Alle geordneten Paare (a, b) mit a aus A und b aus B.');
+    expect(box.querySelector('p')!.textContent).toBe(
+      'Alle geordneten Paare (a, b) mit a aus A und b aus B.',
+    );
     expect(html).toContain('<p>|A × B| = |A| · |B| = 2 · 6 = <b>12</b></p>');
   });
 
@@ -90,11 +110,26 @@ describe('diagram', () => {
   test.each([
     // count, centre, positions
     [1, 112, [[112, 125]]],
-    [2, 210, [[210, 112.5], [210, 137.5]]],
+    [
+      2,
+      210,
+      [
+        [210, 112.5],
+        [210, 137.5],
+      ],
+    ],
     [
       7,
       308,
-      [[293, 75], [293, 100], [293, 125], [293, 150], [293, 175], [323, 112.5], [323, 137.5]],
+      [
+        [293, 75],
+        [293, 100],
+        [293, 125],
+        [293, 150],
+        [293, 175],
+        [323, 112.5],
+        [323, 137.5],
+      ],
     ],
   ])('%d elements around x = %d', (count, centre, positions) => {
     expect(elementPositions(count, centre)).toEqual(positions);
@@ -105,7 +140,9 @@ describe('diagram', () => {
     expect(elementPositions(17, 112)).toHaveLength(15);
     const svg = vennSvg(many, [], 'amb');
     expect(svg.match(/class="venn-el"/g)).toHaveLength(16);
-    expect(svg).toContain('x="112" y="215" text-anchor="middle" dominant-baseline="central">…</text>');
+    expect(svg).toContain(
+      'x="112" y="215" text-anchor="middle" dominant-baseline="central">…</text>',
+    );
   });
 
   test.each([
@@ -116,7 +153,9 @@ describe('diagram', () => {
     ['prod', []],
   ] as const)('%s highlights %j', (op, regions) => {
     const svg = vennSvg(['1'], ['2'], op);
-    const highlighted = [...svg.matchAll(/class="venn-hl" (?:mask|clip-path)="url\(#(\w+)\)"/g)].map((m) => m[1]);
+    const highlighted = [
+      ...svg.matchAll(/class="venn-hl" (?:mask|clip-path)="url\(#(\w+)\)"/g),
+    ].map((m) => m[1]);
     expect(highlighted).toEqual(regions);
   });
 });

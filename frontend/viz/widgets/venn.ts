@@ -47,7 +47,11 @@ const OPERATIONS: Record<Exclude<VennOperation, 'prod'>, { name: string; descrip
   bma: { name: 'B \\ A', description: 'Was in B liegt, aber <b>nicht</b> in A.' },
 };
 
-export function operationResult(op: Exclude<VennOperation, 'prod'>, a: readonly string[], b: readonly string[]): string[] {
+export function operationResult(
+  op: Exclude<VennOperation, 'prod'>,
+  a: readonly string[],
+  b: readonly string[],
+): string[] {
   const parts = vennParts(a, b);
   if (op === 'union') return [...a, ...parts.bOnly].sort(compareElements);
   if (op === 'inter') return parts.both;
@@ -115,7 +119,9 @@ function partHtml(elements: readonly string[], centre: number): string {
       `<text class="venn-el" x="${x}" y="${y}" text-anchor="middle" dominant-baseline="central">${escapeHtml(elements[i])}</text>`,
   );
   if (elements.length > VENN.maxShown) {
-    texts.push(`<text class="venn-el" x="${centre}" y="215" text-anchor="middle" dominant-baseline="central">…</text>`);
+    texts.push(
+      `<text class="venn-el" x="${centre}" y="215" text-anchor="middle" dominant-baseline="central">…</text>`,
+    );
   }
   return texts.join('');
 }
