@@ -1,8 +1,8 @@
 // The one account object. It decides which store owns the learning data; callers fetch
 // `store` and `userData` at the moment of use, so a change of profile switches every page.
-import { LocalProgressStore } from '../shell/local-progress-store';
-import { LocalUserData } from '../shell/local-user-data';
-import type { ProgressStore, UserData } from '../shell/records';
+import { LocalProgressStore } from '$lib/shell/local-progress-store';
+import { LocalUserData } from '$lib/shell/local-user-data';
+import type { ProgressStore, UserData } from '$lib/shell/records';
 import { loadModeSetting, type OperatingMode } from './mode-setting';
 import { serverDefaults } from './server-defaults';
 

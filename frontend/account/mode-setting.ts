@@ -1,4 +1,4 @@
-import { browserStorage, readJson, writeJson, type DeviceStorage } from '../shell/device-storage';
+import { browserStorage, readJson, writeJson, type DeviceStorage } from '$lib/shell/device-storage';
 import { serverDefaults } from './server-defaults';
 
 export type OperatingMode = 'offline' | 'online';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { courseChapters } from '../content/course';
+import { courseChapters } from '$lib/content/course';
 import { deckText } from './deck-text';
 import { builtinCards } from './flashcard-deck';
 

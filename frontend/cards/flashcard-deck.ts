@@ -1,5 +1,5 @@
-import { courseChapters } from '../content/course';
-import { escapeHtml } from '../viz/format';
+import { courseChapters } from '$lib/content/course';
+import { escapeHtml } from '$lib/viz/format';
 import { deckText } from './deck-text';
 import type { OwnCard, StudyCard } from './types';
 

@@ -1,4 +1,4 @@
-import type { TopicId } from '../content/types';
+import type { TopicId } from '$lib/content/types';
 
 /** A built-in card's "section label#position", or "own:" plus an own card's id. */
 export type CardKey = string;

@@ -1,4 +1,4 @@
-import type { Chapter } from '../content/types';
+import type { Chapter } from '$lib/content/types';
 
 /** The counts on the home page's two large tiles, taken from the course data. */
 export function homeKickers(chapters: readonly Chapter[], builtinCardCount: number) {

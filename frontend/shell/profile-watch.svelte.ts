@@ -1,5 +1,5 @@
 import { untrack } from 'svelte';
-import type { Profile } from '../account/account-store.svelte';
+import type { Profile } from '$lib/account/account-store.svelte';
 
 /**
  * Calls `changed` once now and again after every change of the signed-in profile

@@ -1,6 +1,6 @@
 import { flushSync } from 'svelte';
 import { describe, expect, it, vi } from 'vitest';
-import { AccountState } from '../account/account-store.svelte';
+import { AccountState } from '$lib/account/account-store.svelte';
 import { watchProfile } from './profile-watch.svelte';
 
 describe('watchProfile', () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ExerciseStatus } from '$lib/exercises/exerciseCatalog';
+import type { ExerciseStatus } from '$lib/exercises/exercise-catalog';
 import { exerciseStats } from './exercise-stats';
 
 const statuses = (entries: Record<string, ExerciseStatus>) => (key: string) =>

@@ -6,7 +6,7 @@ import {
   tasksForTarget,
   type ExerciseKey,
   type ExerciseStatus,
-} from '$lib/exercises/exerciseCatalog';
+} from '$lib/exercises/exercise-catalog';
 
 export interface ExerciseStats {
   /** Sheet tasks filed under the id. */

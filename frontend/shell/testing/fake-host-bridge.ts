@@ -1,4 +1,4 @@
-import type { HostBridge } from '../platform';
+import type { HostBridge } from '$lib/shell/platform';
 
 interface Call {
   command: string;

@@ -1,4 +1,4 @@
-import { WebFileStorage } from '../web-file-storage';
+import { WebFileStorage } from '$lib/shell/web-file-storage';
 import { FakeIndexedDB } from './fake-indexeddb';
 
 /** The browser storage without a private file system, on a fake IndexedDB: the fallback under test. */

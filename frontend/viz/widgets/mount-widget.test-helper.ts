@@ -4,9 +4,9 @@
 // resize observer reports in a browser.
 import { flushSync, mount, unmount, type Component } from 'svelte';
 import { vi } from 'vitest';
-import type { CanvasView } from '../canvas-view';
-import { recordingContext, type DrawnText } from '../test-views';
-import { themeRegistry } from '../theme-registry';
+import type { CanvasView } from '$lib/viz/canvas-view';
+import { recordingContext, type DrawnText } from '$lib/viz/test-views';
+import { themeRegistry } from '$lib/viz/theme-registry';
 
 export const CANVAS_W = 600;
 export const CANVAS_H = 450;

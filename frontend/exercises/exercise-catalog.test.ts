@@ -13,7 +13,7 @@ import {
   tasksForTarget,
   textbooks,
   type ClipRect,
-} from './exerciseCatalog';
+} from './exercise-catalog';
 
 const courseIds = new Set(
   courseChapters.flatMap((chapter) => [chapter.id, ...chapter.topics.map((t) => t.id)]),
