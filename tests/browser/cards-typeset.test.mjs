@@ -1,22 +1,10 @@
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { runnerImport } from 'vite';
+import { loadFrontendModule } from './frontend-module.mjs';
 import { findTypesetErrors } from './mathjax-harness.mjs';
 
-const deckModule = join(
-  dirname(fileURLToPath(import.meta.url)),
-  '..',
-  '..',
-  'frontend',
-  'cards',
-  'flashcard-deck.ts',
-);
-
 test('every built-in card typesets without a MathJax error', async () => {
-  // The deck module is TypeScript; Vite's module runner loads it without the app's plugins.
-  const { module } = await runnerImport(deckModule, { configFile: false, logLevel: 'silent' });
+  const module = await loadFrontendModule('cards/flashcard-deck.ts');
   const fragments = module.builtinCards.flatMap((card) => [
     { label: `${card.id} Frage`, html: `<p>${card.q}</p>` },
     { label: `${card.id} Antwort`, html: card.a },

@@ -1,20 +1,9 @@
 import assert from 'node:assert/strict';
-import { dirname, join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { runnerImport } from 'vite';
+import { loadFrontendModule } from './frontend-module.mjs';
 import { findTypesetErrors } from './mathjax-harness.mjs';
 
-const content = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend', 'content');
-
-// The content modules are TypeScript; Vite's module runner loads them without the app's plugins.
-async function load(file) {
-  const { module } = await runnerImport(join(content, file), {
-    configFile: false,
-    logLevel: 'silent',
-  });
-  return module;
-}
+const load = (file) => loadFrontendModule(`content/${file}`);
 
 test('every lead, explanation and typical mistake typesets without a MathJax error', async () => {
   const { courseChapters } = await load('course.ts');

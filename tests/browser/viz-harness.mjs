@@ -18,7 +18,11 @@ export async function engineScript() {
   try {
     const entry = join(dir, 'entry.ts');
     writeFileSync(entry, `export * from ${JSON.stringify(join(root, 'frontend/viz/index.ts'))};\n`);
-    const build = await rolldown({ input: entry, logLevel: 'silent' });
+    const build = await rolldown({
+      input: entry,
+      logLevel: 'silent',
+      resolve: { alias: { $lib: join(root, 'frontend') } },
+    });
     const { output } = await build.generate({ format: 'iife', name: 'viz' });
     await build.close();
     bundled = output[0].code;
