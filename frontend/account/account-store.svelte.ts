@@ -1,8 +1,9 @@
 // The one account object. It decides which store owns the learning data; callers fetch
 // `store` and `userData` at the moment of use, so a change of profile switches every page.
-import { LocalProgressStore } from '$lib/shell/local-progress-store';
-import { LocalUserData } from '$lib/shell/local-user-data';
-import type { ProgressStore, UserData } from '$lib/shell/records';
+import type { ProgressStore, UserData } from '$lib/stores/contracts';
+import { LocalProgressStore } from '$lib/stores/local-progress-store';
+import { LocalUserData } from '$lib/stores/local-user-data';
+import { provideStores, type StoreSelector } from '$lib/stores/store-selector';
 import { loadModeSetting, type OperatingMode } from './mode-setting';
 import { serverDefaults } from './server-defaults';
 
@@ -17,7 +18,7 @@ export interface Profile {
   role: Role;
 }
 
-export class AccountState {
+export class AccountState implements StoreSelector {
   status = $state<ConnectionStatus>('getrennt');
   mode = $state<OperatingMode>('offline');
   serverUrl = $state<string>(serverDefaults.url);
@@ -66,3 +67,4 @@ export class AccountState {
 }
 
 export const AccountStore = new AccountState();
+provideStores(AccountStore);

@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { AccountState } from './account-store.svelte';
+import { selectedStores } from '$lib/stores/store-selector';
+import { AccountState, AccountStore } from './account-store.svelte';
 import { MODE_KEY } from './mode-setting';
 import { serverDefaults } from './server-defaults';
 
@@ -36,5 +37,10 @@ describe('AccountStore offline', () => {
     expect(account.store).toBe(account.localStore);
     expect(account.userData).toBe(account.localUserData);
     expect(account.canInvite).toBe(false);
+  });
+
+  it('is the selector through which the data layer loads and writes', () => {
+    expect(selectedStores()).toBe(AccountStore);
+    expect(selectedStores().userData).toBe(AccountStore.localUserData);
   });
 });

@@ -1,4 +1,9 @@
-import { browserStorage, readJson, writeJson, type DeviceStorage } from '$lib/shell/device-storage';
+import {
+  browserStorage,
+  readJson,
+  writeJson,
+  type DeviceStorage,
+} from '$lib/stores/device-storage';
 import { serverDefaults } from './server-defaults';
 
 export type OperatingMode = 'offline' | 'online';

@@ -2,14 +2,14 @@
 // builders that every exercise view uses.
 import type { ChapterId, TopicId } from '$lib/content/types';
 import { bookGroups, textbooks } from './books';
-import type { ExerciseKey } from '$lib/shell/records';
+import type { ExerciseKey } from '$lib/stores/records';
 import { sheetTasks } from './sheet';
 import type { Book, BookGroup, SheetTask } from './types';
 
 export { a4PageSize, sheetSectionTitles, sheetTasks } from './sheet';
 export { bookGroups, textbooks } from './books';
 export type { Book, BookGroup, ClipRect, SheetTask } from './types';
-export type { ExerciseKey, ExerciseState, ExerciseStatus } from '$lib/shell/records';
+export type { ExerciseKey, ExerciseState, ExerciseStatus } from '$lib/stores/records';
 
 export function bookById(id: string): Book | undefined {
   return textbooks.find((book) => book.id === id);

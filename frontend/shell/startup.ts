@@ -1,6 +1,6 @@
 // What the root layout starts once per document, and what it does on a change of profile.
 import { AccountStore } from '$lib/account/account-store.svelte';
-import { learningData } from './learning-data.svelte';
+import { learningData } from '$lib/stores/learning-data.svelte';
 
 /** Not awaited: each store keeps its own error text and nothing here may block the page. */
 export function startShell(): void {

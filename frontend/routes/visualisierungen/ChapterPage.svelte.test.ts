@@ -13,7 +13,7 @@ vi.mock('$lib/viz/widget-registry', () => ({
 vi.mock('$lib/viz/typeset', () => ({ typeset: () => Promise.resolve(), typesetOne: () => {} }));
 
 const { default: ChapterPage } = await import('./ChapterPage.svelte');
-const { learningData } = await import('$lib/shell/learning-data.svelte');
+const { learningData } = await import('$lib/stores/learning-data.svelte');
 
 let app: ReturnType<typeof mount> | undefined;
 

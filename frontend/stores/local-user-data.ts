@@ -15,8 +15,8 @@ import {
   type OwnCard,
   type OwnCardInput,
   type StoredExerciseStatus,
-  type UserData,
 } from './records';
+import type { UserData } from './contracts';
 
 export const EXERCISES_KEY = 'zahlenhain:exercises:v1';
 export const NOTES_KEY = 'zahlenhain:notes:v1';

@@ -1,4 +1,4 @@
-import type { DeviceStorage } from '$lib/shell/device-storage';
+import type { DeviceStorage } from '$lib/stores/device-storage';
 
 /** Local storage in memory for tests; `failWrites` makes every write throw like a full storage. */
 export class MemoryStorage implements DeviceStorage {

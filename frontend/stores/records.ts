@@ -1,5 +1,5 @@
-// The four kinds of learning records and the two store contracts that the device stores
-// here and the server stores of the online mode both keep.
+// The four kinds of learning records, the maps that hold them, and the two rules that
+// every store applies the same way when it records a change.
 
 /** ISO-8601 UTC text, e.g. 2026-09-04T08:15:30.123Z. */
 export type TimeStamp = string;
@@ -47,26 +47,6 @@ export interface OwnCard extends OwnCardInput {
 export type ProgressMap = Record<CardKey, CardProgress>;
 export type ExerciseMap = Record<ExerciseKey, ExerciseState>;
 export type NoteMap = Record<NoteKey, NoteRecord>;
-
-export interface ProgressStore {
-  load(): Promise<ProgressMap>;
-  save(cardKey: CardKey, progress: CardProgress): Promise<void>;
-  reset(): Promise<void>;
-  removeMany(cardKeys: readonly CardKey[]): Promise<void>;
-}
-
-export interface UserData {
-  loadExercises(): Promise<ExerciseMap>;
-  /** null deletes the entry */
-  saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void>;
-  removeExercises(keys: readonly ExerciseKey[]): Promise<void>;
-  loadNotes(): Promise<NoteMap>;
-  /** a text that is blank after trimming deletes the note */
-  saveNote(key: NoteKey, text: string): Promise<void>;
-  loadOwnCards(): Promise<OwnCard[]>;
-  saveOwnCard(card: OwnCardInput, id?: string): Promise<OwnCard>;
-  removeOwnCard(id: string): Promise<void>;
-}
 
 /** True when a note text would be stored rather than delete the note. */
 export function isStoredNoteText(text: string): boolean {

@@ -5,7 +5,8 @@ import {
   writeJson,
   type DeviceStorage,
 } from './device-storage';
-import type { CardKey, CardProgress, ProgressMap, ProgressStore } from './records';
+import type { ProgressStore } from './contracts';
+import type { CardKey, CardProgress, ProgressMap } from './records';
 
 export const PROGRESS_KEY = 'zahlenhain:progress:v1';
 

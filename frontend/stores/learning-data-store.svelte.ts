@@ -9,8 +9,8 @@ import {
   type OwnCard,
   type OwnCardInput,
   type StoredExerciseStatus,
-  type UserData,
 } from './records';
+import type { UserData } from './contracts';
 
 export const LOAD_FAILED = 'Lerndaten konnten nicht geladen werden.';
 export const SAVE_FAILED = 'Speichern fehlgeschlagen. Ist die Datenbank noch erreichbar?';

@@ -6,7 +6,8 @@ import {
   SAVE_FAILED,
 } from './learning-data-store.svelte';
 import { LocalUserData } from './local-user-data';
-import type { ExerciseMap, NoteMap, OwnCard, UserData } from './records';
+import type { UserData } from './contracts';
+import type { ExerciseMap, NoteMap, OwnCard } from './records';
 import { MemoryStorage } from './testing/memory-storage';
 
 function deferred<T>() {
