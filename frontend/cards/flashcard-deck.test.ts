@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { ownCardToCard, parseDeck, renderAnswer } from './flashcard-deck';
-import type { OwnCard } from './types';
+import type { OwnCard } from '$lib/stores/records';
 
 describe('parseDeck', () => {
   const cases: {

@@ -1,7 +1,8 @@
 import { courseChapters } from '$lib/content/course';
+import type { OwnCard } from '$lib/stores/records';
 import { escapeHtml } from '$lib/viz/format';
 import { deckText } from './deck-text';
-import type { OwnCard, StudyCard } from './types';
+import type { StudyCard } from './types';
 
 const blockBreak = /\r?\n\s*\r?\n/;
 const lineBreak = /\r?\n/;

@@ -1,7 +1,5 @@
 import type { TopicId } from '$lib/content/types';
-
-/** A built-in card's "section label#position", or "own:" plus an own card's id. */
-export type CardKey = string;
+import type { CardKey } from '$lib/stores/records';
 
 /** One card as the trainer, search and status pages see it, built-in or own. */
 export interface StudyCard {
@@ -19,13 +17,4 @@ export interface StudyCard {
   text: string;
   /** The own card's id; absent on built-in cards. */
   own?: string;
-}
-
-/** A card the student wrote; `topic` holds a topic id or a chapter id. */
-export interface OwnCard {
-  id: string;
-  topic: string;
-  q: string;
-  a: string;
-  created: string;
 }
