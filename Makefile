@@ -57,6 +57,7 @@ test-host: format-check-host
 test-frontend:
 	npm run check
 	npm test
+	npm run test:database
 	npm run test:browser
 
 bench: host
