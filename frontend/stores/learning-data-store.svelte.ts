@@ -11,6 +11,7 @@ import {
   type StoredExerciseStatus,
 } from './records';
 import type { UserData } from './contracts';
+import { KeyedQueue } from './keyed-queue';
 
 export const LOAD_FAILED = 'Lerndaten konnten nicht geladen werden.';
 export const SAVE_FAILED = 'Speichern fehlgeschlagen. Ist die Datenbank noch erreichbar?';
@@ -25,7 +26,8 @@ const NEXT_STATUS: Record<ExerciseStatus, StoredExerciseStatus | null> = {
 /**
  * Exercise states, notes and own cards as every page reads them. Writes are optimistic:
  * memory changes first, then the store that owns the data now is written; a failed write
- * sets `error` and keeps the new state.
+ * sets `error` and keeps the new state. Writes of one exercise or one note land in the order
+ * they were made, so a slow first write never overwrites a later one.
  */
 export class LearningDataStore {
   exercises = $state<ExerciseMap>({});
@@ -37,6 +39,7 @@ export class LearningDataStore {
   gen = 0;
 
   readonly #userData: () => UserData;
+  readonly #writes = new KeyedQueue();
 
   /** `userData` is asked anew for every load and write, so a change of profile takes effect at once. */
   constructor(userData: () => UserData) {
@@ -64,30 +67,43 @@ export class LearningDataStore {
     }
   }
 
-  /** Takes the write as a function, so one that throws before it returns a promise is caught too. */
-  async run(write: () => Promise<unknown>): Promise<void> {
+  /**
+   * Takes the write as a function, so one that throws before it returns a promise is caught
+   * too. Answers whether the write succeeded.
+   */
+  async run(write: () => Promise<unknown>): Promise<boolean> {
     try {
       await write();
       this.error = '';
+      return true;
     } catch {
       this.error = SAVE_FAILED;
+      return false;
     }
+  }
+
+  /** The store is taken now, at the moment of the change; the write waits for earlier ones of the key. */
+  #runInOrder(key: string, write: (data: UserData) => Promise<unknown>): Promise<boolean> {
+    return this.run(() => {
+      const data = this.#userData();
+      return this.#writes.run(key, () => write(data));
+    });
   }
 
   statusOf(key: ExerciseKey): ExerciseStatus {
     return this.exercises[key]?.status ?? 'offen';
   }
 
-  cycleExercise(key: ExerciseKey): Promise<void> {
+  cycleExercise(key: ExerciseKey): Promise<boolean> {
     return this.setExercise(key, NEXT_STATUS[this.statusOf(key)]);
   }
 
-  setExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
+  setExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<boolean> {
     putExercise(this.exercises, key, status);
-    return this.run(() => this.#userData().saveExercise(key, status));
+    return this.#runInOrder(`exercise ${key}`, (data) => data.saveExercise(key, status));
   }
 
-  resetExercises(keys: readonly ExerciseKey[]): Promise<void> {
+  resetExercises(keys: readonly ExerciseKey[]): Promise<boolean> {
     for (const key of keys) delete this.exercises[key];
     return this.run(() => this.#userData().removeExercises(keys));
   }
@@ -96,9 +112,9 @@ export class LearningDataStore {
     return this.notes[key]?.text ?? '';
   }
 
-  setNote(key: NoteKey, text: string): Promise<void> {
+  setNote(key: NoteKey, text: string): Promise<boolean> {
     putNote(this.notes, key, text);
-    return this.run(() => this.#userData().saveNote(key, text));
+    return this.#runInOrder(`note ${key}`, (data) => data.saveNote(key, text));
   }
 
   /** Not optimistic: the list changes only once the store has answered with the stored card. */
@@ -116,7 +132,7 @@ export class LearningDataStore {
     }
   }
 
-  removeOwnCard(id: string): Promise<void> {
+  removeOwnCard(id: string): Promise<boolean> {
     this.ownCards = this.ownCards.filter((c) => c.id !== id);
     return this.run(() => this.#userData().removeOwnCard(id));
   }

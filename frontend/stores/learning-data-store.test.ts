@@ -144,7 +144,7 @@ describe('learningData writes', () => {
       removeOwnCard: refuse,
     } as unknown as UserData;
     const learning = new LearningDataStore(() => throwing);
-    const writes: [string, () => Promise<void>][] = [
+    const writes: [string, () => Promise<boolean>][] = [
       ['setExercise', () => learning.setExercise('et:1.1a', 'erledigt')],
       ['resetExercises', () => learning.resetExercises(['et:1.1a'])],
       ['setNote', () => learning.setNote('topic:span', 'Notiz')],
@@ -152,7 +152,7 @@ describe('learningData writes', () => {
     ];
     for (const [name, write] of writes) {
       learning.error = '';
-      await expect(write(), name).resolves.toBeUndefined();
+      await expect(write(), name).resolves.toBe(false);
       expect(learning.error, name).toBe(SAVE_FAILED);
     }
   });
@@ -184,5 +184,31 @@ describe('learningData writes', () => {
     current = b;
     await learning.setNote('topic:mengen', 'hier');
     expect(bStorage.getItem('zahlenhain:notes:v1')).toContain('hier');
+  });
+
+  it('lands the writes of one note or exercise in order, each answering whether it was stored', async () => {
+    const landed: string[] = [];
+    const slow = deferred<void>();
+    let calls = 0;
+    const server = {
+      // The first write of every key is held back until the test lets it go.
+      saveNote: async (key: string, text: string) => {
+        if (calls++ === 0) await slow.promise;
+        landed.push(`${key}=${text}`);
+      },
+      saveExercise: async (key: string, status: string | null) => {
+        landed.push(`${key}=${status}`);
+      },
+    } as unknown as UserData;
+    const learning = new LearningDataStore(() => server);
+    const first = learning.setNote('topic:span', 'alt');
+    const second = learning.setNote('topic:span', 'neu');
+    const other = learning.setExercise('et:1.1', 'erledigt');
+    expect(await other).toBe(true);
+    expect(landed).toEqual(['et:1.1=erledigt']);
+    slow.resolve();
+    expect(await Promise.all([first, second])).toEqual([true, true]);
+    expect(landed).toEqual(['et:1.1=erledigt', 'topic:span=alt', 'topic:span=neu']);
+    expect(learning.noteOf('topic:span')).toBe('neu');
   });
 });
