@@ -1,15 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { KeyedQueue } from './keyed-queue';
-
-function deferred() {
-  let resolve!: () => void;
-  let reject!: (reason: unknown) => void;
-  const promise = new Promise<void>((res, rej) => {
-    resolve = res;
-    reject = rej;
-  });
-  return { promise, resolve, reject };
-}
+import { deferred } from './testing/deferred';
 
 describe('KeyedQueue', () => {
   it('lands the writes of one key in order, even when the first is the slowest', async () => {

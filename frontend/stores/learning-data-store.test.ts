@@ -9,16 +9,7 @@ import { LocalUserData } from './local-user-data';
 import type { UserData } from './contracts';
 import type { ExerciseMap, NoteMap, OwnCard } from './records';
 import { MemoryStorage } from './testing/memory-storage';
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (reason: unknown) => void;
-  const promise = new Promise<T>((res, rej) => {
-    resolve = res;
-    reject = rej;
-  });
-  return { promise, resolve, reject };
-}
+import { deferred } from './testing/deferred';
 
 /** A UserData whose loads finish only when the test says so. */
 function gatedUserData() {
