@@ -4,6 +4,7 @@
 // the figures behind the table's choice of quality.
 
 #include "embedded_front_end.hpp"
+#include "ratio_reporter.hpp"
 #include "shell/core/asset_server.hpp"
 #include "shell/core/brotli_decode.hpp"
 
@@ -11,7 +12,6 @@
 #include <brotli/encode.h>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace {
@@ -84,32 +84,6 @@ void decode_at_quality(benchmark::State& state) {
     state.counters["compressed_bytes"] = static_cast<double>(size);
 }
 
-// Prints each serving figure beside its floor once all runs are done.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* what : {"index_html", "largest_script"}) {
-            const double served = seconds_["serve_" + std::string(what)];
-            const double copied = seconds_["copy_" + std::string(what)];
-            if (copied > 0) {
-                std::printf("%-15s serve / copy = %.1f\n", what, served / copied);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +97,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     std::printf("largest script: %s\n", largest_script_key().c_str());
-    ratio_reporter reporter;
+    benchmarks::ratio_reporter reporter({
+        {"index.html serve / copy", "serve_index_html", "copy_index_html"},
+        {"largest script serve / copy", "serve_largest_script", "copy_largest_script"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

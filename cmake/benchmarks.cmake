@@ -14,3 +14,8 @@ target_link_libraries(zahlenhain-first-paint PRIVATE first_paint_probe)
 add_executable(bare-window benchmarks/bare_window.cpp)
 target_link_libraries(bare-window PRIVATE first_paint_probe shell_core front_end_table)
 zahlenhain_warnings(bare-window)
+
+# The file commands' write and read round trip beside plain system calls on the same bytes.
+add_executable(bench_file_commands benchmarks/bench_file_commands.cpp)
+target_link_libraries(bench_file_commands PRIVATE shell_core benchmark::benchmark)
+zahlenhain_warnings(bench_file_commands)

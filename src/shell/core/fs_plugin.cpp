@@ -1,56 +1,32 @@
 #include "fs_plugin.hpp"
 
+#include "os_error.hpp"
 #include "percent_encoding.hpp"
+#include "random_bytes.hpp"
 
+#include <array>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace zahlenhain::shell {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// The operating system's message in the form the front end logs: "No such file or directory
-// (os error 2)".
-std::string os_error(int number) {
-    return std::string(std::strerror(number)) + " (os error " + std::to_string(number) + ")";
+// Resolution led out of the data folder: the kernel refused to follow it there.
+bool led_out(int number) {
+    return number == EXDEV;
 }
 
 error io_failure(const std::string& what, const std::string& path, int number) {
+    if (led_out(number)) {
+        return fail(error_code::forbidden_path, "forbidden path: " + path);
+    }
     return fail(error_code::io_error, what + path + " with error: " + os_error(number));
 }
-
-// A move-only file descriptor, closed at the end of its scope unless closed before.
-class file_descriptor {
-public:
-    explicit file_descriptor(int fd) noexcept : fd_(fd) {}
-    file_descriptor(const file_descriptor&) = delete;
-    file_descriptor& operator=(const file_descriptor&) = delete;
-    ~file_descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const noexcept { return fd_; }
-    bool valid() const noexcept { return fd_ >= 0; }
-    // 0, or the error number of the close; a delayed write-back error may show only here. An
-    // interrupted close has still released the descriptor on Linux, so it is not retried.
-    int close() noexcept {
-        if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
-            return errno;
-        }
-        return 0;
-    }
-
-private:
-    int fd_;
-};
 
 error invalid_args(std::string_view command, std::string_view key, std::string_view why) {
     return fail(error_code::invalid_argument, "invalid args `" + std::string(key) +
@@ -67,10 +43,18 @@ result<path_args> read_options(std::string_view command, path_args args,
         return invalid_args(command, "options", "expected an object");
     }
     if (options.contains("baseDir") && !options["baseDir"].is_null()) {
-        if (!options["baseDir"].is_number_integer()) {
+        const auto& base = options["baseDir"];
+        if (!base.is_number_integer()) {
             return invalid_args(command, "options", "baseDir must be an integer");
         }
-        args.base_dir = options["baseDir"].get<int>();
+        // Read whole: narrowed to int, 4294967310 would pass for 14.
+        const bool fits = base.is_number_unsigned() ? base.get<std::uint64_t>() <= INT_MAX
+                                                    : base.get<std::int64_t>() >= INT_MIN &&
+                                                          base.get<std::int64_t>() <= INT_MAX;
+        if (!fits) {
+            return fail(error_code::invalid_argument, "unsupported base directory: " + base.dump());
+        }
+        args.base_dir = base.get<int>();
     }
     args.options = options;
     return args;
@@ -87,6 +71,36 @@ result<path_args> parse_args(std::string_view command, const nlohmann::json& jso
 
 bool flag(const nlohmann::json& options, const char* name) {
     return options.contains(name) && options[name].is_boolean() && options[name].get<bool>();
+}
+
+// 0 when all bytes went out, else the error number.
+int write_all(int fd, const std::string& bytes) {
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// A fresh hidden name beside the target; no page names it, and O_EXCL makes it ours alone.
+result<std::string> temporary_name() {
+    std::array<unsigned char, 8> random{};
+    if (auto filled = fill_random(random); !filled.ok()) {
+        return filled.failure();
+    }
+    std::string name = ".zahlenhain-";
+    for (const unsigned char byte : random) {
+        constexpr std::string_view hex = "0123456789abcdef";
+        name.push_back(hex[byte >> 4]);
+        name.push_back(hex[byte & 0xF]);
+    }
+    return name + ".tmp";
 }
 
 } // namespace
@@ -133,21 +147,30 @@ invoke_result fs_plugin::mkdir(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    std::error_code failure;
+    const std::string failed = "failed to create directory at path: ";
     if (flag(args.options, "recursive")) {
-        fs::create_directories(path.joined, failure);
-    } else {
-        // Unlike std::filesystem, an existing folder is an error here, as the page expects.
-        if (::mkdir(path.joined.c_str(), 0777) != 0) {
-            failure = std::error_code(errno, std::generic_category());
+        if (const int number = folder_.create_folders(path.relative)) {
+            return io_failure(failed, args.path, number);
         }
+        return invoke_payload::of_json(nullptr);
     }
-    if (failure) {
-        return io_failure("failed to create directory at path: ", args.path, failure.value());
+    auto entry = folder_.entry(path.relative, true);
+    if (!entry.ok()) {
+        return io_failure(failed, args.path, entry.error);
+    }
+    // The folder itself, "." or "..": all of them exist. An existing folder is an error here.
+    if (!entry.value.plain()) {
+        return io_failure(failed, args.path, EEXIST);
+    }
+    if (::mkdirat(entry.value.parent.get(), entry.value.name.c_str(), 0777) != 0) {
+        return io_failure(failed, args.path, errno);
     }
     return invoke_payload::of_json(nullptr);
 }
 
+// The bytes go to a new file beside the target, reach the disk, and only then take its name in
+// one rename: a crash or a killed process leaves the old version, parallel writes leave one of
+// them whole, and a hard link to the old file is replaced instead of written through.
 invoke_result fs_plugin::write_file(const invoke_call& call) const {
     if (!call.raw_body) {
         return fail(error_code::invalid_argument, "unexpected invoke body");
@@ -172,24 +195,41 @@ invoke_result fs_plugin::write_file(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    file_descriptor file(
-        ::open(path.joined.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const std::string failed_open = "failed to open file at path: ";
+    const std::string failed_write = "failed to write bytes to file at path: ";
+    auto entry = folder_.entry(path.relative);
+    if (!entry.ok()) {
+        return io_failure(failed_open, args.path, entry.error);
+    }
+    const auto& [folder, name] = entry.value;
+    if (!entry.value.plain()) {
+        return io_failure(failed_open, args.path, EISDIR);
+    }
+    auto temporary = temporary_name();
+    if (!temporary.ok()) {
+        return temporary.failure();
+    }
+    const char* spare = temporary.value().c_str();
+    unique_fd file(
+        ::openat(folder.get(), spare, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.valid()) {
-        return io_failure("failed to open file at path: ", args.path, errno);
+        return io_failure(failed_open, args.path, errno);
     }
-    const std::string& bytes = *call.raw_body;
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(file.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return io_failure("failed to write bytes to file at path: ", args.path, errno);
-        }
-        written += static_cast<std::size_t>(n);
+    int number = write_all(file.get(), *call.raw_body);
+    if (number == 0 && ::fsync(file.get()) != 0) {
+        number = errno;
     }
-    if (const int number = file.close()) {
-        return io_failure("failed to write bytes to file at path: ", args.path, number);
+    if (const int closed = file.close(); number == 0) {
+        number = closed;
+    }
+    if (number != 0) {
+        ::unlinkat(folder.get(), spare, 0);
+        return io_failure(failed_write, args.path, number);
+    }
+    if (::renameat(folder.get(), spare, folder.get(), name.c_str()) != 0) {
+        number = errno;
+        ::unlinkat(folder.get(), spare, 0);
+        return io_failure(failed_open, args.path, number);
     }
     return invoke_payload::of_json(nullptr);
 }
@@ -200,8 +240,16 @@ invoke_result fs_plugin::exists(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    struct stat info {};
-    return invoke_payload::of_json(::stat(path.joined.c_str(), &info) == 0);
+    const auto found = folder_.open(path.relative, O_PATH);
+    if (found.ok()) {
+        return invoke_payload::of_json(true);
+    }
+    // Missing is an answer; anything else (a link out, a loop, a path past the kernel's limit)
+    // means the path cannot be judged, and the call is refused.
+    if (found.error == ENOENT || found.error == ENOTDIR) {
+        return invoke_payload::of_json(false);
+    }
+    return io_failure("failed to check path: ", args.path, found.error);
 }
 
 invoke_result fs_plugin::read_file(const invoke_call& call) const {
@@ -210,18 +258,19 @@ invoke_result fs_plugin::read_file(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    const file_descriptor file(::open(path.joined.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) {
-        return io_failure("failed to open file at path: ", args.path, errno);
+    const auto opened = folder_.open(path.relative, O_RDONLY);
+    if (!opened.ok()) {
+        return io_failure("failed to open file at path: ", args.path, opened.error);
     }
+    const int file = opened.value.get();
     std::string bytes;
     // Sized once for the whole document instead of doubling through a PDF of many megabytes.
-    if (struct stat info{}; ::fstat(file.get(), &info) == 0 && info.st_size > 0) {
+    if (struct stat info{}; ::fstat(file, &info) == 0 && info.st_size > 0) {
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
     char block[65536];
     while (true) {
-        const ssize_t n = ::read(file.get(), block, sizeof block);
+        const ssize_t n = ::read(file, block, sizeof block);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -242,17 +291,35 @@ invoke_result fs_plugin::remove(const invoke_call& call) const {
         return target.failure();
     }
     const auto& [args, path] = target.value();
-    const fs::path& doomed = path.joined;
-    std::error_code failure;
-    if (flag(args.options, "recursive")) {
-        if (fs::remove_all(doomed, failure) == 0 && !failure) {
-            failure = std::make_error_code(std::errc::no_such_file_or_directory);
-        }
-    } else if (!fs::remove(doomed, failure) && !failure) {
-        failure = std::make_error_code(std::errc::no_such_file_or_directory);
+    const std::string failed = "failed to remove path: ";
+    auto entry = folder_.entry(path.relative);
+    if (!entry.ok()) {
+        return io_failure(failed, args.path, entry.error);
     }
-    if (failure) {
-        return io_failure("failed to remove path: ", args.path, failure.value());
+    const auto& [folder, name] = entry.value;
+    if (!entry.value.plain()) {
+        const auto named = folder_.open(path.relative, O_PATH);
+        if (named.ok() && folder_.is_root(named.value.get())) {
+            return fail(error_code::forbidden_path,
+                        failed + args.path + " with error: the app-data folder itself is kept");
+        }
+        return io_failure(failed, args.path, named.ok() ? EINVAL : named.error);
+    }
+    int number = 0;
+    if (flag(args.options, "recursive")) {
+        number = data_folder::remove_tree(folder.get(), name);
+    } else if (::unlinkat(folder.get(), name.c_str(), 0) != 0) {
+        number = errno;
+        // An empty folder goes as a file would.
+        if ((number == EISDIR || number == EPERM) &&
+            ::unlinkat(folder.get(), name.c_str(), AT_REMOVEDIR) == 0) {
+            number = 0;
+        } else if (number == EISDIR || number == EPERM) {
+            number = errno;
+        }
+    }
+    if (number != 0) {
+        return io_failure(failed, args.path, number);
     }
     return invoke_payload::of_json(nullptr);
 }

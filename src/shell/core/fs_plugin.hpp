@@ -1,7 +1,9 @@
 #pragma once
 // The file-system command plug-in "fs": mkdir, write_file, exists, read_file and remove, each on
-// a path that passes the scope check first. Error texts name the path as the page gave it.
+// a path that passes the scope check first and then acts through the data folder's descriptor,
+// beneath which the kernel keeps it. Error texts name the path as the page gave it.
 
+#include "data_folder.hpp"
 #include "path_scope.hpp"
 #include "plugin.hpp"
 
@@ -15,7 +17,8 @@ struct path_args {
 
 class fs_plugin final : public plugin {
 public:
-    explicit fs_plugin(path_guard guard) : guard_(std::move(guard)) {}
+    explicit fs_plugin(path_guard guard)
+        : guard_(std::move(guard)), folder_(guard_.app_data_dir()) {}
 
     std::string_view name() const noexcept override { return "fs"; }
     std::optional<invoke_result> handle(std::string_view command,
@@ -36,6 +39,7 @@ private:
     invoke_result remove(const invoke_call& call) const;
 
     path_guard guard_;
+    data_folder folder_;
 };
 
 } // namespace zahlenhain::shell

@@ -1,60 +1,11 @@
-#include "fs_plugin.hpp"
-#include "test_support.hpp"
-
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
-#include <sys/stat.h>
+#include "fs_plugin_fixture.hpp"
 
 namespace zahlenhain::shell {
 namespace {
 
+using testing::FsPlugin;
+using testing::json;
 namespace fs = std::filesystem;
-using json = nlohmann::json;
-
-class FsPlugin : public ::testing::Test {
-protected:
-    FsPlugin()
-        : app_data_(folder_.path() / "de.mathlern.zahlenhain"),
-          plugin_(path_guard({{"$APPDATA", "$APPDATA/**"}, {}}, app_data_)) {
-        fs::create_directories(app_data_);
-    }
-
-    invoke_result call(std::string_view command, json args) const {
-        invoke_call c;
-        c.command = "plugin:fs|" + std::string(command);
-        c.args = std::move(args);
-        return *plugin_.handle(command, c);
-    }
-
-    invoke_result write(std::string_view encoded_path, std::string bytes,
-                        std::string options = R"({"baseDir":14})") const {
-        invoke_call c;
-        c.command = "plugin:fs|write_file";
-        c.raw_body = std::move(bytes);
-        c.headers = {{"path", std::string(encoded_path)}, {"options", std::move(options)}};
-        return *plugin_.handle("write_file", c);
-    }
-
-    static json at(std::string path, json options = {{"baseDir", 14}}) {
-        return {{"path", std::move(path)}, {"options", std::move(options)}};
-    }
-
-    std::string content(const std::string& relative) const {
-        std::ifstream in(app_data_ / relative, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    static std::string message(const invoke_result& outcome) {
-        return outcome.ok() ? "ok" : outcome.failure().message;
-    }
-
-    testing::temp_folder folder_;
-    fs::path app_data_;
-    fs_plugin plugin_;
-};
 
 TEST_F(FsPlugin, StoresAndReadsBackADocument) {
     const json recursive = {{"baseDir", 14}, {"recursive", true}};
@@ -130,6 +81,10 @@ TEST_F(FsPlugin, RefusesMalformedWriteCalls) {
          "invalid args `path` for command `exists`: missing or not a string"},
         {call("exists", at("a", {{"baseDir", "14"}})),
          "invalid args `options` for command `exists`: baseDir must be an integer"},
+        {call("exists", at("a", {{"baseDir", 4294967310ULL}})),
+         "unsupported base directory: 4294967310"},
+        {call("exists", at("a", {{"baseDir", -4294967282LL}})),
+         "unsupported base directory: -4294967282"},
     };
     for (const auto& [outcome, text] : cases) {
         ASSERT_FALSE(outcome.ok()) << text;
@@ -158,6 +113,23 @@ TEST_F(FsPlugin, ForbiddenPathsChangeNothingOnDisk) {
     }
     EXPECT_TRUE(fs::is_empty(outside));
     EXPECT_TRUE(fs::is_symlink(app_data_ / "raus"));
+}
+
+TEST_F(FsPlugin, NeverRemovesTheAppDataFolderItself) {
+    fs::create_directories(app_data_ / "dokumente");
+    const json recursive = {{"baseDir", 14}, {"recursive", true}};
+    for (const std::string path : {"", ".", "dokumente/..", "dokumente/../"}) {
+        const auto outcome = call("remove", at(path, recursive));
+        ASSERT_FALSE(outcome.ok()) << path;
+        EXPECT_EQ(outcome.failure().code, error_code::forbidden_path);
+        EXPECT_EQ(outcome.failure().message, "failed to remove path: " + path +
+                                                 " with error: the app-data folder itself is kept");
+    }
+    EXPECT_TRUE(fs::is_directory(app_data_ / "dokumente"));
+    // A folder inside goes, with what it holds.
+    fs::create_directories(app_data_ / "dokumente/alt/tief");
+    EXPECT_EQ(message(call("remove", at("dokumente/alt", recursive))), "ok");
+    EXPECT_FALSE(fs::exists(app_data_ / "dokumente/alt"));
 }
 
 TEST_F(FsPlugin, LeavesOtherCommandsToTheDispatcher) {

@@ -50,31 +50,25 @@ bool match_class(std::string_view pattern, std::size_t& p, char c, const glob_op
     return matched != negate;
 }
 
-bool match_segment(std::string_view pattern, std::string_view text, const glob_options& options) {
+// One scan for both levels: "*" spans any run of characters and "**" any run of segments, and on
+// a mismatch only the latest of them takes one more element, so no split is tried twice. (Trying
+// every split recursively grew exponentially with the number of "**".) `step(p, t)` is the
+// pattern position after element t matched at p, or npos.
+template <class IsStar, class Step>
+bool wildcard_scan(std::size_t pattern_size, std::size_t text_size, IsStar is_star, Step step) {
     std::size_t p = 0;
     std::size_t t = 0;
     std::size_t star_p = std::string_view::npos;
     std::size_t star_t = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
+    while (t < text_size) {
+        if (p < pattern_size && is_star(p)) {
             star_p = ++p;
             star_t = t;
             continue;
         }
-        if (p < pattern.size() && pattern[p] == '?') {
-            ++p;
-            ++t;
-            continue;
-        }
-        if (p < pattern.size() && pattern[p] == '[' && pattern.find(']', p + 2) != pattern.npos) {
-            std::size_t next = p;
-            if (match_class(pattern, next, text[t], options)) {
-                p = next;
-                ++t;
-                continue;
-            }
-        } else if (p < pattern.size() && fold(pattern[p], options) == fold(text[t], options)) {
-            ++p;
+        if (const auto next = p < pattern_size ? step(p, t) : std::string_view::npos;
+            next != std::string_view::npos) {
+            p = next;
             ++t;
             continue;
         }
@@ -84,34 +78,41 @@ bool match_segment(std::string_view pattern, std::string_view text, const glob_o
         p = star_p;
         t = ++star_t;
     }
-    while (p < pattern.size() && pattern[p] == '*') {
+    while (p < pattern_size && is_star(p)) {
         ++p;
     }
-    return p == pattern.size();
+    return p == pattern_size;
 }
 
-bool match_segments(const std::vector<std::string_view>& pattern, std::size_t p,
-                    const std::vector<std::string_view>& text, std::size_t t,
-                    const glob_options& options) {
-    if (p == pattern.size()) {
-        return t == text.size();
-    }
-    if (pattern[p] == "**") {
-        for (std::size_t skip = t; skip <= text.size(); ++skip) {
-            if (match_segments(pattern, p + 1, text, skip, options)) {
-                return true;
+bool match_segment(std::string_view pattern, std::string_view text, const glob_options& options) {
+    return wildcard_scan(
+        pattern.size(), text.size(), [&](std::size_t p) { return pattern[p] == '*'; },
+        [&](std::size_t p, std::size_t t) -> std::size_t {
+            if (pattern[p] == '?') {
+                return p + 1;
             }
-        }
-        return false;
-    }
-    return t < text.size() && match_segment(pattern[p], text[t], options) &&
-           match_segments(pattern, p + 1, text, t + 1, options);
+            if (pattern[p] == '[' && pattern.find(']', p + 2) != pattern.npos) {
+                std::size_t next = p;
+                return match_class(pattern, next, text[t], options) ? next : std::string_view::npos;
+            }
+            return fold(pattern[p], options) == fold(text[t], options) ? p + 1
+                                                                       : std::string_view::npos;
+        });
+}
+
+bool match_segments(const std::vector<std::string_view>& pattern,
+                    const std::vector<std::string_view>& text, const glob_options& options) {
+    return wildcard_scan(
+        pattern.size(), text.size(), [&](std::size_t p) { return pattern[p] == "**"; },
+        [&](std::size_t p, std::size_t t) {
+            return match_segment(pattern[p], text[t], options) ? p + 1 : std::string_view::npos;
+        });
 }
 
 } // namespace
 
 bool glob_match(std::string_view pattern, std::string_view text, glob_options options) {
-    return match_segments(segments(pattern), 0, segments(text), 0, options);
+    return match_segments(segments(pattern), segments(text), options);
 }
 
 } // namespace zahlenhain::shell

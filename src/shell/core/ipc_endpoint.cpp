@@ -2,6 +2,7 @@
 
 #include "base64.hpp"
 #include "invoke_key.hpp"
+#include "json_limits.hpp"
 #include "percent_encoding.hpp"
 #include "text.hpp"
 
@@ -63,6 +64,10 @@ result<invoke_call> ipc_endpoint::check(ipc_request request) const {
     if (is_raw(call.headers)) {
         call.raw_body = std::move(request.body);
     } else if (!request.body.empty()) {
+        if (json_depth(request.body) > max_json_depth) {
+            return refuse("invalid JSON arguments for command " + call.command +
+                          ": nested deeper than " + std::to_string(max_json_depth) + " levels");
+        }
         call.args = nlohmann::json::parse(request.body, nullptr, false);
         if (call.args.is_discarded() || !call.args.is_object()) {
             return refuse("invalid JSON arguments for command " + call.command);
@@ -96,7 +101,7 @@ http_response ipc_endpoint::preflight() const {
     return response;
 }
 
-http_response ipc_endpoint::answer(const invoke_result& outcome) const {
+http_response ipc_endpoint::answer(invoke_result outcome) const {
     http_response response;
     add_cors(response);
     if (!outcome.ok()) {
@@ -106,10 +111,10 @@ http_response ipc_endpoint::answer(const invoke_result& outcome) const {
         return response;
     }
     response.headers.emplace_back(std::string(status_header), "ok");
-    const auto& payload = outcome.value();
+    auto& payload = outcome.value();
     if (payload.bytes) {
         response.headers.emplace_back("Content-Type", std::string(raw_body_type));
-        response.body = *payload.bytes;
+        response.body = std::move(*payload.bytes);
     } else {
         response.headers.emplace_back("Content-Type", "application/json");
         response.body = payload.json.dump();
@@ -120,6 +125,18 @@ http_response ipc_endpoint::answer(const invoke_result& outcome) const {
 result<ipc_request> ipc_endpoint::request_from_message(std::string_view message,
                                                        std::string page_origin,
                                                        std::string window_label) const {
+    // The message handler hears every page the view shows; only the app's own may talk.
+    if (page_origin != app_origin_) {
+        return refuse("IPC message refused: not from the app's own origin");
+    }
+    if (message.size() > max_message_bytes) {
+        return refuse("IPC message refused: larger than " + std::to_string(max_message_bytes) +
+                      " bytes");
+    }
+    if (json_depth(message) > max_json_depth) {
+        return refuse("IPC message refused: nested deeper than " + std::to_string(max_json_depth) +
+                      " levels");
+    }
     const auto post = nlohmann::json::parse(message, nullptr, false);
     if (post.is_discarded() || !post.is_object() || !post.contains("command") ||
         !post["command"].is_string()) {

@@ -11,6 +11,10 @@
 
 namespace zahlenhain::shell {
 
+// A message-channel post carries a file as base64: room for a lecture document of 96 MB, and a
+// bound on what the page can make the host hold before anything is parsed.
+inline constexpr std::size_t max_message_bytes = std::size_t{128} << 20;
+
 class ipc_endpoint {
 public:
     ipc_endpoint(std::string invoke_key, std::string app_origin, const permission_table& table);
@@ -20,11 +24,13 @@ public:
     std::variant<http_response, invoke_call> receive(ipc_request request) const;
     result<invoke_call> check(ipc_request request) const;
 
-    http_response answer(const invoke_result& outcome) const;
+    // Takes the outcome whole: the bytes of a read file move into the answer, not copied.
+    http_response answer(invoke_result outcome) const;
     http_response preflight() const;
 
     // The message-channel fallback: the same fields as a JSON post, the answer as JSON with
-    // bytes in base64 (typed arrays do not survive that channel).
+    // bytes in base64 (typed arrays do not survive that channel). A post from any page but the
+    // app's own, one too large or one nested too deeply is refused before it is parsed.
     result<ipc_request> request_from_message(std::string_view message, std::string page_origin,
                                              std::string window_label) const;
     static std::string message_reply(const invoke_result& outcome);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zahlenhain::shell {
 namespace {
@@ -152,19 +153,45 @@ TEST_F(IpcEndpoint, TheMessageChannelPassesTheSameChecks) {
     auto keyless = endpoint_.request_from_message(R"({"command":"plugin:app|name","args":{}})",
                                                   std::string(origin), "main");
     EXPECT_EQ(refusal(keyless.value()), "missing Zahlenhain-Invoke-Key header");
-    auto foreign = endpoint_.request_from_message(R"({"command":"plugin:app|name","key":")" +
-                                                      std::string(key) + "\"}",
-                                                  "https://x.org", "main");
-    EXPECT_EQ(refusal(foreign.value()), "Command plugin:app|name not allowed by ACL");
-
-    auto broken = endpoint_.request_from_message("[1,2]", std::string(origin), "main");
-    ASSERT_FALSE(broken.ok());
-    EXPECT_EQ(broken.failure().message, "invalid IPC message");
 
     EXPECT_EQ(ipc_endpoint::message_reply(fail(error_code::not_found, "Command x not found")),
               R"({"error":"Command x not found","status":"error"})");
     EXPECT_EQ(ipc_endpoint::message_reply(invoke_payload::of_bytes("ab")),
               R"({"bytes":"YWI=","status":"ok"})");
+}
+
+// Any page the view shows can post to the handler, with or without the key: everything that
+// could hurt is refused on the text, before a parser or printer recurses into it.
+TEST_F(IpcEndpoint, RefusesForeignLargeOrDeepMessagesBeforeParsing) {
+    const std::string call = R"({"command":"plugin:app|name","key":")" + std::string(key) + "\"}";
+    const std::string nested = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deep_args = R"({"command":"plugin:app|name","args":)" + std::string(65, '[') +
+                                  std::string(65, ']') + "}";
+    std::string large = R"({"command":"plugin:app|name","bytes":")";
+    large.resize(max_message_bytes + 1, 'A');
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {call, "https://x.org", "IPC message refused: not from the app's own origin"},
+        {call, "data:", "IPC message refused: not from the app's own origin"},
+        {call, "", "IPC message refused: not from the app's own origin"},
+        {nested, std::string(origin), "IPC message refused: nested deeper than 64 levels"},
+        {deep_args, std::string(origin), "IPC message refused: nested deeper than 64 levels"},
+        {large, std::string(origin), "IPC message refused: larger than 134217728 bytes"},
+        {"[1,2]", std::string(origin), "invalid IPC message"},
+    };
+    for (const auto& [message, page, text] : cases) {
+        auto request = endpoint_.request_from_message(message, page, "main");
+        ASSERT_FALSE(request.ok()) << text;
+        EXPECT_EQ(request.failure().code, error_code::invalid_request);
+        EXPECT_EQ(request.failure().message, text);
+    }
+    // A string full of brackets is no nesting.
+    const std::string brackets = R"({"command":"plugin:app|name","key":")" + std::string(key) +
+                                 R"(","args":{"path":"[[[[\"[[[["}})";
+    EXPECT_TRUE(endpoint_.request_from_message(brackets, std::string(origin), "main").ok());
+
+    const std::string deep_body = "{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}";
+    EXPECT_EQ(refusal(post("plugin%3Aapp%7Cname", deep_body)),
+              "invalid JSON arguments for command plugin:app|name: nested deeper than 64 levels");
 }
 
 TEST(OriginOf, TakesSchemeHostAndPort) {

@@ -1,9 +1,11 @@
 #include "path_scope.hpp"
 
 #include "glob.hpp"
+#include "os_error.hpp"
 #include "percent_encoding.hpp"
 #include "text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <sys/stat.h>
@@ -63,12 +65,43 @@ std::optional<std::string_view> url_scheme(std::string_view text) {
     return text.substr(0, colon);
 }
 
+error unresolvable(int number) {
+    return fail(error_code::io_error, "failed to resolve path with error: " + os_error(number));
+}
+
+// The part of `path` below `folder`, or nothing when the path does not lie in it.
+std::optional<std::string> below(std::string_view path, std::string_view folder) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.remove_suffix(1);
+    }
+    if (path.substr(0, folder.size()) != folder ||
+        (path.size() > folder.size() && path[folder.size()] != '/')) {
+        return std::nullopt;
+    }
+    path.remove_prefix(folder.size());
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
+    return std::string(path);
+}
+
+std::size_t segment_count(std::string_view path) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < path.size();) {
+        const auto end = std::min(path.find('/', start), path.size());
+        count += end > start ? 1 : 0;
+        start = end + 1;
+    }
+    return count;
+}
+
 } // namespace
 
 result<fs::path> resolve_path(const fs::path& absolute) {
     std::deque<std::string> pending;
     push_segments_front(pending, absolute.string());
-    fs::path resolved = "/";
+    // Grown and cut in place: copying the path once per segment made long paths quadratic.
+    std::string resolved; // "" stands for "/"
     bool missing = false;
     int links = 0;
     while (!pending.empty()) {
@@ -78,41 +111,38 @@ result<fs::path> resolve_path(const fs::path& absolute) {
             continue;
         }
         if (segment == "..") {
-            resolved = resolved.parent_path();
+            resolved.resize(std::min(resolved.rfind('/'), resolved.size()));
             // Back above the missing part: what follows may exist again, links included.
             missing = false;
             continue;
         }
-        fs::path candidate = resolved / segment;
+        const std::size_t parent = resolved.size();
+        resolved.append("/").append(segment);
         if (missing) {
-            resolved = std::move(candidate);
             continue;
         }
         struct stat info {};
-        if (::lstat(candidate.c_str(), &info) != 0) {
+        if (::lstat(resolved.c_str(), &info) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR) {
+                return unresolvable(errno);
+            }
             missing = true;
-            resolved = std::move(candidate);
             continue;
         }
         if (!S_ISLNK(info.st_mode)) {
-            resolved = std::move(candidate);
             continue;
         }
         if (++links > max_symlink_levels) {
             return fail(error_code::io_error, "too many levels of symbolic links");
         }
-        const auto target = read_link(candidate);
+        const auto target = read_link(resolved);
         if (!target) {
-            missing = true;
-            resolved = std::move(candidate);
-            continue;
+            return unresolvable(errno);
         }
-        if (!target->empty() && target->front() == '/') {
-            resolved = "/";
-        }
+        resolved.resize(!target->empty() && target->front() == '/' ? 0 : parent);
         push_segments_front(pending, *target);
     }
-    return resolved;
+    return fs::path(resolved.empty() ? "/" : resolved);
 }
 
 result<fs::path> path_from_argument(std::string_view argument) {
@@ -166,6 +196,16 @@ bool path_guard::matches(std::string_view glob, const std::string& path,
 
 result<scoped_path> path_guard::check(std::string_view argument,
                                       std::optional<int> base_dir) const {
+    if (argument.size() > max_path_bytes) {
+        return fail(error_code::invalid_argument,
+                    "path too long: " + std::to_string(argument.size()) + " bytes, at most " +
+                        std::to_string(max_path_bytes));
+    }
+    if (const auto segments = segment_count(argument); segments > max_path_segments) {
+        return fail(error_code::invalid_argument,
+                    "path has too many segments: " + std::to_string(segments) + ", at most " +
+                        std::to_string(max_path_segments));
+    }
     auto path = path_from_argument(argument);
     if (!path.ok()) {
         return path.failure();
@@ -202,12 +242,25 @@ result<scoped_path> path_guard::check(std::string_view argument,
             return forbidden;
         }
     }
-    for (const auto& allow : scope_.allow) {
-        if (matches(allow, real, folder)) {
-            return scoped_path{std::move(joined), std::move(resolved).value()};
+    if (std::none_of(scope_.allow.begin(), scope_.allow.end(),
+                     [&](const auto& allow) { return matches(allow, real, folder); })) {
+        return forbidden;
+    }
+    // The kernel resolves the rest beneath the folder's descriptor, ".." and links included. An
+    // absolute path that reaches the folder only through a link elsewhere has no such rest.
+    const std::string named = absolute.string();
+    auto relative = below(named, app_data_dir_.string());
+    for (const auto& [path_text, folder_text] :
+         {std::pair{named, folder}, std::pair{given, app_data_dir_.lexically_normal().string()},
+          std::pair{given, folder}}) {
+        if (!relative) {
+            relative = below(path_text, folder_text);
         }
     }
-    return forbidden;
+    if (!relative) {
+        return forbidden;
+    }
+    return scoped_path{std::move(joined), std::move(resolved).value(), std::move(*relative)};
 }
 
 } // namespace zahlenhain::shell

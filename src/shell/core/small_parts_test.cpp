@@ -36,11 +36,28 @@ TEST(Glob, MatchesPathsSegmentBySegment) {
         {"main", "mainx", true, false},
         {"/a/**/z", "/a/z", true, true},
         {"/a/**/z", "/a/b/c/z", true, true},
+        {"/a/**/b/**/c", "/a/x/b/y/b/c", true, true},
+        {"/a/**/b/**/c", "/a/x/c/b", true, false},
+        {"/**/**/a", "/a", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(glob_match(c.pattern, c.text, {.case_sensitive = c.case_sensitive}), c.matches)
             << c.pattern << " ~ " << c.text;
     }
+}
+
+// Trying every split of the path between forty "**" would not end in any test's lifetime.
+TEST(Glob, ManyDoubleStarsFailWithoutBacktrackingThroughEverySplit) {
+    std::string pattern;
+    for (int i = 0; i < 40; ++i) {
+        pattern += "/**/a";
+    }
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        text += "/a";
+    }
+    EXPECT_FALSE(glob_match(pattern + "/z", text + "/b"));
+    EXPECT_TRUE(glob_match(pattern, text));
 }
 
 TEST(PercentCoding, DecodesLossilyOrStrictly) {

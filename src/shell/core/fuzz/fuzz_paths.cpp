@@ -39,6 +39,11 @@ sandbox& fixture() {
         fs::create_symlink("loop-a", app_data / "loop-b");
         return sandbox{root, app_data, path_guard({{"$APPDATA", "$APPDATA/**"}, {}}, app_data)};
     }();
+    static const bool cleaned_at_exit = std::atexit([] {
+                                            std::error_code ignored;
+                                            fs::remove_all(box.root, ignored);
+                                        }) == 0;
+    (void)cleaned_at_exit;
     return box;
 }
 
