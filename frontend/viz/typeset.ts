@@ -1,5 +1,6 @@
 // The one way pages typeset TeX. MathJax is loaded on the first call; every failure is
 // swallowed, so the TeX source simply stays readable.
+import { keepPunctuationWithFormulas } from './formula-punctuation';
 import { loadMathJax, type MathJaxApi } from './mathjax-loader';
 
 export type Typeset = (elements: Element[]) => Promise<void>;
@@ -19,6 +20,7 @@ export function createTypesetter(load: () => Promise<MathJaxApi>): Typeset {
       const mathJax = await loading;
       mathJax.typesetClear(elements);
       await mathJax.typesetPromise(elements);
+      keepPunctuationWithFormulas(elements);
     } catch {
       // A failed load or formula leaves the raw TeX visible; there is nothing to report.
     }
