@@ -228,16 +228,16 @@ Der Rest \(\mathbf x-\mathbf p\) steht senkrecht auf \(\mathbf a\); die Länge d
 
 ## 2 | 2.6 Gram-Schmidt | gramschmidt
 Q: Was leistet das Gram-Schmidt-Verfahren?
-A: Aus linear unabhängigen Vektoren \(\mathbf v_1,\dots,\mathbf v_k\) macht es orthonormale Vektoren \(\mathbf u_1,\dots,\mathbf u_k\) mit derselben linearen Hülle.
-Für jedes j gilt sogar \(\operatorname{span}(\mathbf u_1,\dots,\mathbf u_j)=\operatorname{span}(\mathbf v_1,\dots,\mathbf v_j)\).
+A: Aus linear unabhängigen Vektoren \(\mathbf x_1,\dots,\mathbf x_k\) macht es orthonormale Vektoren \(\mathbf e_1,\dots,\mathbf e_k\) mit derselben linearen Hülle.
+Für jedes j gilt sogar \(\operatorname{span}(\mathbf e_1,\dots,\mathbf e_j)=\operatorname{span}(\mathbf x_1,\dots,\mathbf x_j)\).
 
 Q: Wie lautet ein Schritt des Gram-Schmidt-Verfahrens?
-A: \(\mathbf w_j=\mathbf v_j-\sum_{i=1}^{j-1}(\mathbf v_j\cdot\mathbf u_i)\,\mathbf u_i\), dann \(\mathbf u_j=\frac{\mathbf w_j}{\|\mathbf w_j\|}\).
-Man zieht von \(\mathbf v_j\) die Projektionen auf die schon gefundenen \(\mathbf u_i\) ab und normiert den Rest.
+A: \(\mathbf y_j=\mathbf x_j-\sum_{i=1}^{j-1}\langle\mathbf x_j,\mathbf e_i\rangle\,\mathbf e_i\), dann \(\mathbf e_j=\frac{\mathbf y_j}{\|\mathbf y_j\|}\).
+Man zieht von \(\mathbf x_j\) die Projektionen auf die schon gefundenen \(\mathbf e_i\) ab und normiert den Rest.
 
 Q: Was ist eine Orthonormalbasis, und warum ist sie praktisch?
-A: Eine Basis mit \(\mathbf u_i\cdot\mathbf u_j=0\) für \(i\ne j\) und \(\|\mathbf u_i\|=1\).
-Koordinaten ohne Gleichungssystem: \(\mathbf x=\sum_{i}(\mathbf x\cdot\mathbf u_i)\,\mathbf u_i\).
+A: Eine Basis mit \(\langle\mathbf e_i,\mathbf e_j\rangle=0\) für \(i\ne j\) und \(\|\mathbf e_i\|=1\).
+Koordinaten ohne Gleichungssystem: \(\mathbf x=\sum_{i}\langle\mathbf x,\mathbf e_i\rangle\,\mathbf e_i\).
 
 ## 2 | 2.7 Kreuzprodukt | kreuzprodukt
 Q: Wie lautet das Kreuzprodukt \(\mathbf x\times\mathbf y\) im \(\mathbb R^3\)?
@@ -266,24 +266,24 @@ Verwandt: Das von x, y, z aufgespannte Tetraeder hat das Volumen \(\frac16|(\mat
 
 ## 2 | 2.9 Geraden | geraden
 Q: Wie sieht die Parameterform einer Geraden aus?
-A: \(g:\ \mathbf x=\mathbf p+t\,\mathbf v\), \(t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und Richtungsvektor \(\mathbf v\ne\mathbf 0\).
-Die Gerade durch die Punkte P und Q hat z. B. \(\mathbf v=\mathbf q-\mathbf p\).
+A: \(g:\ \mathbf x=\mathbf p+t\,\mathbf r\), \(t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und Richtungsvektor \(\mathbf r\ne\mathbf 0\).
+Die Gerade durch die Punkte P und Q hat z. B. \(\mathbf r=\mathbf q-\mathbf p\).
 
-Q: Welche Lagen können zwei Geraden \(\mathbf p+s\,\mathbf v\) und \(\mathbf q+t\,\mathbf w\) im \(\mathbb R^3\) haben?
-A: - \(\mathbf v\), \(\mathbf w\) parallel: identisch (P liegt auf der zweiten Geraden) oder echt parallel
-- \(\mathbf v\), \(\mathbf w\) nicht parallel: schneidend, wenn \(\mathbf p+s\,\mathbf v=\mathbf q+t\,\mathbf w\) lösbar ist, sonst windschief
-Test auf windschief: \((\mathbf v\times\mathbf w)\cdot(\mathbf q-\mathbf p)\ne0\).
+Q: Welche Lagen können zwei Geraden \(\mathbf p_1+t_1\mathbf r_1\) und \(\mathbf p_2+t_2\mathbf r_2\) im \(\mathbb R^3\) haben?
+A: - \(\mathbf r_1\), \(\mathbf r_2\) parallel: gleich (\(\mathbf p_2\) liegt auf der ersten Geraden) oder echt parallel
+- \(\mathbf r_1\), \(\mathbf r_2\) nicht parallel: schneidend, wenn \(\mathbf p_1+t_1\mathbf r_1=\mathbf p_2+t_2\mathbf r_2\) lösbar ist, sonst windschief
+Test auf windschief: \((\mathbf p_2-\mathbf p_1)\cdot(\mathbf r_1\times\mathbf r_2)\ne0\).
 
 ## 2 | 2.9 Ebenen | ebenen
 Q: Wie sieht die Parameterform einer Ebene aus?
-A: \(E:\ \mathbf x=\mathbf p+s\,\mathbf u+t\,\mathbf v\), \(s,t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und linear unabhängigen Spannvektoren \(\mathbf u\), \(\mathbf v\).
+A: \(E:\ \mathbf x=\mathbf p+s\,\mathbf r_1+t\,\mathbf r_2\), \(s,t\in\mathbb R\), mit Stützvektor \(\mathbf p\) und linear unabhängigen Richtungsvektoren \(\mathbf r_1\), \(\mathbf r_2\).
 
 Q: Wie kommt man von der Parameterform zur Koordinatenform einer Ebene?
-A: Normalenvektor \(\mathbf n=\mathbf u\times\mathbf v\), dann \(\mathbf n\cdot\mathbf x=\mathbf n\cdot\mathbf p\).
-Ausgeschrieben: \(n_1x_1+n_2x_2+n_3x_3=d\) mit \(d=\mathbf n\cdot\mathbf p\).
+A: Normalenvektor \(\mathbf n=\mathbf r_1\times\mathbf r_2\), dann \(\mathbf n\cdot\mathbf x=\mathbf n\cdot\mathbf p\).
+Ausgeschrieben: \(n_1x_1+n_2x_2+n_3x_3=c\) mit \(c=\mathbf n\cdot\mathbf p\).
 
-Q: Wie berechnet man den Abstand eines Punktes Q von der Ebene \(\mathbf n\cdot\mathbf x=d\)?
-A: \(\operatorname{dist}(Q,E)=\frac{|\mathbf n\cdot\mathbf q-d|}{\|\mathbf n\|}\) (Hessesche Normalform).
+Q: Wie berechnet man den Abstand eines Punktes Q von der Ebene \(\mathbf n\cdot\mathbf x=c\)?
+A: \(\operatorname{dist}(Q,E)=\frac{|\mathbf n\cdot\mathbf q-c|}{\|\mathbf n\|}\) (Hessesche Normalform).
 Beispiel: Ebene \(2x_1+x_2+2x_3=3\), Punkt \((1,1,2)\): \(\frac{|2+1+4-3|}{3}=\frac43\).
 
 ## 2 | 2.10 Komplexe Zahlen | komplex
@@ -331,9 +331,9 @@ Q: Wie berechnet man \(z^n\) in Polarform (Formel von de Moivre)?
 A: \((r\,e^{i\varphi})^n=r^n\,e^{in\varphi}\), also \((\cos\varphi+i\sin\varphi)^n=\cos(n\varphi)+i\sin(n\varphi)\).
 Beispiel: \(1+i=\sqrt2\,e^{i\pi/4}\), also \((1+i)^8=(\sqrt2)^8e^{2\pi i}=16\).
 
-Q: Wie löst man \(z^n=w\) mit \(w=R\,e^{i\psi}\ne0\)?
-A: Es gibt genau n Lösungen: \(z_k=\sqrt[n]{R}\,e^{i(\psi+2\pi k)/n}\) für \(k=0,1,\dots,n-1\).
-Sie bilden ein regelmäßiges n-Eck auf dem Kreis mit Radius \(\sqrt[n]{R}\) um den Ursprung.
+Q: Wie löst man \(w^n=z\) mit \(z=r\,e^{i\varphi}\ne0\)?
+A: Es gibt genau n Lösungen: \(w_k=\sqrt[n]{r}\,e^{i(\varphi+2\pi k)/n}\) für \(k=0,1,\dots,n-1\).
+Sie bilden ein regelmäßiges n-Eck auf dem Kreis mit Radius \(\sqrt[n]{r}\) um den Ursprung.
 
 Q: Welche Lösungen hat \(z^3=1\)?
 A: Die dritten Einheitswurzeln \(z_k=e^{2\pi ik/3}\), \(k=0,1,2\):
@@ -388,7 +388,7 @@ Darum kommt es auf die Reihenfolge an: Erst drehen, dann in x-Richtung strecken 
 
 ## 3 | 3.2.1 Spezielle Matrizen | abbildung
 Q: Was sind Einheitsmatrix und Diagonalmatrix?
-A: Die Einheitsmatrix \(E_n\) hat Einsen auf der Diagonalen und sonst Nullen; \(AE_n=E_nA=A\).
+A: Die Einheitsmatrix \(I_n\) (auch \(E_n\) geschrieben) hat Einsen auf der Diagonalen und sonst Nullen; für \(A\in\mathbb R^{n\times n}\) gilt \(AI_n=I_nA=A\).
 Eine Diagonalmatrix hat \(a_{ij}=0\) für \(i\ne j\); das Produkt zweier Diagonalmatrizen ist wieder diagonal, mit den Produkten der Diagonaleinträge.
 
 Q: Was ist die transponierte Matrix, und welche Regeln gelten?
@@ -397,7 +397,7 @@ A: \((A^\top)_{ij}=a_{ji}\): Aus Zeilen werden Spalten.
 
 Q: Wann heißt eine Matrix symmetrisch, wann orthogonal?
 A: - symmetrisch: \(A^\top=A\)
-- orthogonal: \(Q^\top Q=E_n\), also \(Q^{-1}=Q^\top\); die Spalten bilden eine Orthonormalbasis
+- orthogonal: \(Q^\top Q=I_n\), also \(Q^{-1}=Q^\top\); die Spalten bilden eine Orthonormalbasis
 Orthogonale Matrizen erhalten Längen, \(\|Q\mathbf x\|=\|\mathbf x\|\), und haben \(\det Q=\pm1\).
 
 Q: Was sind Dreiecksmatrizen, und warum sind sie praktisch?
@@ -406,7 +406,7 @@ Ihre Determinante ist das Produkt der Diagonaleinträge, und \(A\mathbf x=\mathb
 
 ## 3 | 3.3 Inverse, Rang, Lösbarkeit | loesbarkeit
 Q: Was ist die inverse Matrix, und wann existiert sie?
-A: Für quadratisches A ist \(A^{-1}\) die Matrix mit \(AA^{-1}=A^{-1}A=E_n\).
+A: Für quadratisches A ist \(A^{-1}\) die Matrix mit \(AA^{-1}=A^{-1}A=I_n\).
 Sie existiert genau dann, wenn \(\det A\ne0\) (A regulär); dann hat \(A\mathbf x=\mathbf b\) die einzige Lösung \(\mathbf x=A^{-1}\mathbf b\).
 
 Q: Wie lautet die Inverse einer \(2\times2\)-Matrix?
@@ -414,7 +414,7 @@ A: \(\begin{pmatrix}a&b\\c&d\end{pmatrix}^{-1}=\frac{1}{ad-bc}\begin{pmatrix}d&-
 Merkhilfe: Hauptdiagonale tauschen, Nebendiagonale mit \(-1\) multiplizieren, durch die Determinante teilen.
 
 Q: Wie berechnet man \(A^{-1}\) mit dem Gauß-Jordan-Verfahren?
-A: Die Matrix \((A\mid E_n)\) mit Zeilenumformungen umformen, bis links \(E_n\) steht; dann steht rechts \(A^{-1}\).
+A: Die Matrix \((A\mid I_n)\) mit Zeilenumformungen umformen, bis links \(I_n\) steht; dann steht rechts \(A^{-1}\).
 Entsteht links eine Nullzeile, ist A nicht invertierbar.
 
 Q: Welche Rechenregeln gelten für Inverse?
@@ -500,19 +500,19 @@ Für große Systeme ist sie viel aufwendiger als das Gauß-Verfahren.
 
 ## 3 | 3.6 Eigenwerte und Eigenvektoren | eigenwerte
 Q: Was ist ein Eigenwert, was ein Eigenvektor einer Matrix A?
-A: \(\lambda\) heißt Eigenwert und \(\mathbf v\) Eigenvektor, wenn \(A\mathbf v=\lambda\mathbf v\) mit \(\mathbf v\ne\mathbf 0\).
-Geometrisch: A streckt \(\mathbf v\) nur um den Faktor \(\lambda\), die Richtung bleibt (für \(\lambda\lt0\) kehrt sie sich um).
+A: \(\lambda\) heißt Eigenwert und \(\mathbf x\) Eigenvektor, wenn \(A\mathbf x=\lambda\mathbf x\) mit \(\mathbf x\ne\mathbf 0\).
+Geometrisch: \(A\mathbf x\) bleibt auf der Geraden durch den Ursprung und \(\mathbf x\), um den Faktor \(\lambda\) gestreckt; für \(\lambda\lt0\) kehrt sich die Richtung um, für \(\lambda=0\) ist \(A\mathbf x=\mathbf 0\).
 
 Q: Wie findet man die Eigenwerte einer Matrix?
-A: Als Nullstellen des charakteristischen Polynoms: \(\det(A-\lambda E_n)=0\).
+A: Als Nullstellen des charakteristischen Polynoms: \(\det(A-\lambda I_n)=0\).
 Für eine \(n\times n\)-Matrix hat es den Grad n, also höchstens n verschiedene Eigenwerte.
 
 Q: Wie findet man zu einem Eigenwert \(\lambda\) die Eigenvektoren?
-A: Das homogene System \((A-\lambda E_n)\mathbf v=\mathbf 0\) lösen; jede Lösung \(\mathbf v\ne\mathbf 0\) ist ein Eigenvektor.
-Die Lösungen bilden den Eigenraum; mit \(\mathbf v\) ist auch jedes Vielfache \(c\,\mathbf v\), \(c\ne0\), ein Eigenvektor.
+A: Das homogene System \((A-\lambda I_n)\mathbf x=\mathbf 0\) lösen; jede Lösung \(\mathbf x\ne\mathbf 0\) ist ein Eigenvektor.
+Die Lösungen bilden den Eigenraum; mit \(\mathbf x\) ist auch jedes Vielfache \(c\,\mathbf x\), \(c\ne0\), ein Eigenvektor.
 
 Q: Welche Eigenwerte und Eigenvektoren hat \(A=\begin{pmatrix}2&1\\1&2\end{pmatrix}\)?
-A: \(\det(A-\lambda E_2)=(2-\lambda)^2-1=0\) gibt \(\lambda_1=1\) und \(\lambda_2=3\).
+A: \(\det(A-\lambda I_2)=(2-\lambda)^2-1=0\) gibt \(\lambda_1=1\) und \(\lambda_2=3\).
 Eigenvektoren: \((1,-1)^\top\) zu \(\lambda_1=1\) und \((1,1)^\top\) zu \(\lambda_2=3\).
 
 Q: Wie hängen Eigenwerte mit Spur und Determinante zusammen?
@@ -521,7 +521,7 @@ A: Mit Vielfachheit gezählt (auch komplexe) gilt:
 - \(\lambda_1\cdot\lambda_2\cdots\lambda_n=\det A\)
 
 Q: Welche Eigenwerte hat eine Dreiecksmatrix?
-A: Ihre Diagonaleinträge, denn \(\det(A-\lambda E_n)=(a_{11}-\lambda)\cdots(a_{nn}-\lambda)\).
+A: Ihre Diagonaleinträge, denn \(\det(A-\lambda I_n)=(a_{11}-\lambda)\cdots(a_{nn}-\lambda)\).
 Das gilt insbesondere für Diagonalmatrizen.
 
 Q: Was gilt für die Eigenwerte einer reellen symmetrischen Matrix?
@@ -534,25 +534,25 @@ A: Genau dann, wenn es n linear unabhängige Eigenvektoren gibt, z. B. wenn A n 
 Dann ist \(A=SDS^{-1}\) mit den Eigenvektoren als Spalten von S und den Eigenwerten auf der Diagonalen von D, und \(A^k=SD^kS^{-1}\).
 
 Q: Ist jede Matrix diagonalisierbar?
-A: <b>Nein.</b> \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\) hat den doppelten Eigenwert 1, aber nur die Eigenvektoren \(c\,(1,0)^\top\).
+A: <b>Nein.</b> \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\) hat den doppelten Eigenwert 1, aber nur die Eigenvektoren \(c\,(1,0)^\top\) mit \(c\ne0\).
 Die geometrische Vielfachheit (1) ist kleiner als die algebraische (2), es gibt keine Basis aus Eigenvektoren.
 
 Q: Was bedeutet der Eigenwert 0, und welche Eigenwerte haben \(A^{-1}\) und \(A^k\)?
 A: 0 ist genau dann Eigenwert, wenn \(\det A=0\), also wenn A nicht invertierbar ist.
-Aus \(A\mathbf v=\lambda\mathbf v\) folgt \(A^k\mathbf v=\lambda^k\mathbf v\) und, falls A invertierbar ist, \(A^{-1}\mathbf v=\frac1\lambda\mathbf v\), mit demselben Eigenvektor.
+Aus \(A\mathbf x=\lambda\mathbf x\) folgt \(A^k\mathbf x=\lambda^k\mathbf x\) und, falls A invertierbar ist, \(A^{-1}\mathbf x=\frac1\lambda\mathbf x\), mit demselben Eigenvektor.
 
 ## 3 | 3.7 Ausgleichsrechnung | ausgleich
 Q: Was minimiert die Ausgleichsgerade nach der Methode der kleinsten Quadrate?
 A: Für Messpunkte \((x_i,y_i)\), \(i=1,\dots,m\), die Summe der quadrierten Abweichungen in y-Richtung: \(\sum_{i=1}^{m}(y_i-a-bx_i)^2\).
-Gesucht sind die Parameter a und b der Geraden \(y=a+bx\), die diese Summe kleinstmöglich machen.
+Gesucht sind Achsenabschnitt a und Steigung b der Geraden \(y=a+bx\) (im Werkzeug \(f(t)=x_1+x_2t\)), die diese Summe kleinstmöglich machen.
 
 Q: Was sind die Normalgleichungen?
 A: Für ein überbestimmtes System \(A\mathbf x\approx\mathbf b\) löst man \(A^\top A\,\mathbf x=A^\top\mathbf b\).
 Die Lösung minimiert \(\|A\mathbf x-\mathbf b\|^2\); sie ist eindeutig, wenn die Spalten von A linear unabhängig sind.
 
 Q: Wie berechnet man Steigung und Achsenabschnitt der Ausgleichsgeraden direkt?
-A: Mit den Mittelwerten \(\bar x=\frac1m\sum x_i\) und \(\bar y=\frac1m\sum y_i\):
-\(b=\frac{\sum(x_i-\bar x)(y_i-\bar y)}{\sum(x_i-\bar x)^2}\) und \(a=\bar y-b\,\bar x\).
+A: Für die Gerade \(y=a+bx\) mit den Mittelwerten \(\bar x=\frac1m\sum x_i\) und \(\bar y=\frac1m\sum y_i\) (nicht alle \(x_i\) gleich):
+Steigung \(b=\frac{\sum(x_i-\bar x)(y_i-\bar y)}{\sum(x_i-\bar x)^2}\) und Achsenabschnitt \(a=\bar y-b\,\bar x\).
 Die Gerade geht also immer durch den Schwerpunkt \((\bar x,\bar y)\) der Punkte.
 
 ## 3 | 3.8 Iterative Verfahren | iteration
@@ -583,14 +583,14 @@ A: \(x^{(1)}=\frac{5-0}{4}=\frac54\) und \(y^{(1)}=\frac{4-0}{3}=\frac43\).
 Die Matrix ist strikt diagonaldominant, die Iteration konvergiert gegen die exakte Lösung \((1,1)\).
 
 ## 4 | 4.1 Abbildungen | abbildungen
-Q: Was ist eine Abbildung \(f:A\to B\)?
-A: Eine Vorschrift, die <b>jedem</b> \(x\in A\) genau ein \(f(x)\in B\) zuordnet.
-A heißt Definitionsmenge, B Zielmenge; das Bild \(f(A)=\{f(x)\mid x\in A\}\) ist eine Teilmenge von B.
+Q: Was ist eine Abbildung \(f:X\to Y\)?
+A: Eine Vorschrift, die <b>jedem</b> \(x\in X\) genau ein \(f(x)\in Y\) zuordnet.
+X heißt Definitionsmenge, Y Zielmenge; die Bildmenge \(f(X)=\{f(x)\mid x\in X\}\) ist eine Teilmenge von Y.
 
 Q: Was bedeuten injektiv, surjektiv und bijektiv?
-A: - injektiv: aus \(f(x_1)=f(x_2)\) folgt \(x_1=x_2\); jedes \(y\in B\) wird höchstens einmal getroffen
-- surjektiv: jedes \(y\in B\) wird mindestens einmal getroffen, \(f(A)=B\)
-- bijektiv: injektiv und surjektiv; jedes \(y\in B\) wird genau einmal getroffen
+A: - injektiv: aus \(f(x_1)=f(x_2)\) folgt \(x_1=x_2\); jedes \(y\in Y\) wird höchstens einmal getroffen
+- surjektiv: jedes \(y\in Y\) wird mindestens einmal getroffen, \(f(X)=Y\)
+- bijektiv: injektiv und surjektiv; jedes \(y\in Y\) wird genau einmal getroffen
 
 Q: Ist \(f(x)=x^2\) injektiv, surjektiv oder bijektiv?
 A: Das hängt von Definitions- und Zielmenge ab:
@@ -604,7 +604,7 @@ Beispiel: \(f(x)=x+1\), \(g(x)=x^2\) gibt \((g\circ f)(x)=(x+1)^2\), aber \((f\c
 
 ## 4 | 4.1 Umkehrfunktion | umkehrfunktion
 Q: Wann hat eine Funktion eine Umkehrfunktion, und wie berechnet man sie?
-A: Wenn \(f:A\to B\) bijektiv ist; dann gilt \(f^{-1}(f(x))=x\) und \(f(f^{-1}(y))=y\).
+A: Wenn \(f:X\to Y\) bijektiv ist; dann gilt \(f^{-1}(f(x))=x\) und \(f(f^{-1}(y))=y\).
 Rechnen: \(y=f(x)\) nach x auflösen. Beispiel: \(y=2x+3\Leftrightarrow x=\frac{y-3}{2}\), also \(f^{-1}(x)=\frac{x-3}{2}\).
 Vorsicht: \(f^{-1}(x)\) ist <b>nicht</b> \(\frac{1}{f(x)}\).
 
@@ -643,12 +643,12 @@ Hat p ganzzahlige Koeffizienten und \(a_0\ne0\), so ist jede ganzzahlige Nullste
 
 ## 4 | 4.3.2 Newton-Interpolation | newtoninterpolation
 Q: Wie sieht das Newtonsche Interpolationspolynom aus?
-A: \(p(x)=c_0+c_1(x-x_0)+c_2(x-x_0)(x-x_1)+\dots+c_n(x-x_0)\cdots(x-x_{n-1})\)
-Die Koeffizienten sind die dividierten Differenzen \(c_k=f[x_0,\dots,x_k]\).
+A: \(p(x)=b_0+b_1(x-x_0)+b_2(x-x_0)(x-x_1)+\dots+b_n(x-x_0)\cdots(x-x_{n-1})\)
+Die Koeffizienten sind die dividierten Differenzen \(b_k=f[x_0,\dots,x_k]\).
 
 Q: Wie berechnet man dividierte Differenzen?
 A: \(f[x_i]=y_i\) und \(f[x_i,\dots,x_{i+k}]=\frac{f[x_{i+1},\dots,x_{i+k}]-f[x_i,\dots,x_{i+k-1}]}{x_{i+k}-x_i}\).
-Im Schema stehen die Koeffizienten \(c_0,\dots,c_n\) in der oberen Schrägzeile. Ein neuer Punkt fügt nur einen Term hinzu, die alten Koeffizienten bleiben.
+Im Schema stehen die Koeffizienten \(b_0,\dots,b_n\) in der oberen Schrägzeile. Ein neuer Punkt fügt nur einen Term hinzu, die alten Koeffizienten bleiben.
 
 Q: Interpoliere \((0,1)\), \((1,2)\), \((2,5)\) nach Newton.
 A: \(f[0,1]=\frac{2-1}{1-0}=1\), \(f[1,2]=\frac{5-2}{2-1}=3\), \(f[0,1,2]=\frac{3-1}{2-0}=1\).
@@ -728,7 +728,7 @@ Ableitungen: \((\sinh x)'=\cosh x\) und \((\cosh x)'=\sinh x\), ohne Minuszeiche
 
 ## 5 | 5.1 Folgen | folgen
 Q: Wann konvergiert eine Folge \((a_n)\) gegen a?
-A: Wenn es zu jedem \(\varepsilon\gt0\) ein \(N\in\mathbb N\) gibt mit \(|a_n-a|\lt\varepsilon\) für alle \(n\ge N\); man schreibt \(\lim_{n\to\infty}a_n=a\).
+A: Wenn es zu jedem \(\varepsilon\gt0\) ein \(n_0\in\mathbb N\) gibt mit \(|a_n-a|\lt\varepsilon\) für alle \(n\ge n_0\); man schreibt \(\lim_{n\to\infty}a_n=a\).
 Anschaulich: Ab einem Index liegen alle Folgenglieder in der \(\varepsilon\)-Umgebung \((a-\varepsilon,a+\varepsilon)\).
 
 Q: Wie hängen Beschränktheit, Monotonie und Konvergenz zusammen?
@@ -768,7 +768,7 @@ A: <b>Nichts</b>: \(a_k\to0\) ist nur notwendig. Konvergiert \(\sum a_k\), dann 
 Gegenbeispiel: Die harmonische Reihe \(\sum_{k=1}^{\infty}\frac1k\) divergiert. Allgemein konvergiert \(\sum\frac{1}{k^\alpha}\) genau für \(\alpha\gt1\).
 
 Q: Was sagt das Quotientenkriterium?
-A: Sei \(q=\lim_{k\to\infty}\left|\frac{a_{k+1}}{a_k}\right|\).
+A: Seien alle \(a_k\ne0\), und der Grenzwert \(q=\lim_{k\to\infty}\left|\frac{a_{k+1}}{a_k}\right|\) existiere.
 - \(q\lt1\): \(\sum a_k\) konvergiert absolut
 - \(q\gt1\): \(\sum a_k\) divergiert
 - \(q=1\): keine Aussage, z. B. bei \(\sum\frac1k\) (divergent) und \(\sum\frac{1}{k^2}\) (konvergent)
@@ -782,8 +782,8 @@ A: \(e=\sum_{k=0}^{\infty}\frac{1}{k!}=1+1+\frac12+\frac16+\frac1{24}+\dots\appr
 Allgemein gilt \(e^x=\sum_{k=0}^{\infty}\frac{x^k}{k!}\) für alle \(x\in\mathbb R\).
 
 ## 5 | 5.3 Grenzwerte von Funktionen | funktionsgrenzwert
-Q: Was bedeutet \(\lim_{x\to x_0}f(x)=c\), und was sind einseitige Grenzwerte?
-A: Für jede Folge \(x_n\to x_0\) mit \(x_n\ne x_0\) im Definitionsbereich gilt \(f(x_n)\to c\).
+Q: Was bedeutet \(\lim_{x\to x_0}f(x)=g\), und was sind einseitige Grenzwerte?
+A: Für jede Folge \(x_n\to x_0\) mit \(x_n\ne x_0\) im Definitionsbereich gilt \(f(x_n)\to g\).
 Beim linksseitigen Grenzwert nimmt man nur \(x_n\lt x_0\), beim rechtsseitigen nur \(x_n\gt x_0\). Der Grenzwert existiert genau dann, wenn beide einseitigen existieren und gleich sind.
 
 Q: Welche Funktionsgrenzwerte sollte man kennen, und wann existiert keiner?
@@ -827,7 +827,7 @@ A: \(\big(f(g(x))\big)'=f'(g(x))\cdot g'(x)\): äußere Ableitung mal innere Abl
 Beispiele: \(\big(\sin(x^2)\big)'=2x\cos(x^2)\) und \((e^{3x})'=3e^{3x}\).
 
 Q: Welche Ableitungen der Grundfunktionen sollte man kennen?
-A: - \((x^r)'=r\,x^{r-1}\), \((e^x)'=e^x\), \((\ln x)'=\frac1x\)
+A: - \((x^r)'=r\,x^{r-1}\) (für \(x\gt0\), bei \(r\in\mathbb N\) für alle x), \((e^x)'=e^x\), \((\ln x)'=\frac1x\)
 - \((\sin x)'=\cos x\), \((\cos x)'=-\sin x\), \((\tan x)'=\frac{1}{\cos^2x}=1+\tan^2x\)
 - \((\arctan x)'=\frac{1}{1+x^2}\), \((\arcsin x)'=\frac{1}{\sqrt{1-x^2}}\)
 
@@ -889,19 +889,19 @@ Vorsicht: \(f''(0)\) wird noch durch \(2!\) geteilt.
 
 ## 6 | 6.4 Newton-Verfahren | newton
 Q: Wie lautet die Iteration des Newton-Verfahrens?
-A: \(x_{n+1}=x_n-\frac{f(x_n)}{f'(x_n)}\): \(x_{n+1}\) ist die Nullstelle der Tangente in \(x_n\).
-Beispiel: \(f(x)=x^2-2\) gibt \(x_{n+1}=\frac12\left(x_n+\frac{2}{x_n}\right)\); ab \(x_0=1\): \(1{,}5\), \(1{,}41667\), … \(\to\sqrt2\).
+A: \(x_{n+1}=x_n-\frac{g(x_n)}{g'(x_n)}\): \(x_{n+1}\) ist die Nullstelle der Tangente in \(x_n\).
+Beispiel: \(g(x)=x^2-2\) gibt \(x_{n+1}=\frac12\left(x_n+\frac{2}{x_n}\right)\); ab \(x_0=1\): \(1{,}5\), \(1{,}41667\), … \(\to\sqrt2\).
 
 Q: Wie schnell konvergiert das Newton-Verfahren, und wann versagt es?
-A: Nahe einer einfachen Nullstelle (\(f'\ne0\) dort) konvergiert es quadratisch: Die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
-Es versagt bei \(f'(x_n)=0\) oder einem schlechten Startwert: \(x^3-2x+2\) springt ab \(x_0=0\) zwischen 0 und 1 hin und her.
+A: Nahe einer einfachen Nullstelle (\(g'\ne0\) dort) konvergiert es quadratisch: Die Zahl der richtigen Stellen verdoppelt sich etwa pro Schritt.
+Es versagt bei \(g'(x_n)=0\) oder einem schlechten Startwert: \(x^3-2x+2\) springt ab \(x_0=0\) zwischen 0 und 1 hin und her.
 
 ## 7 | 7.1 Riemann-Integral | riemann
 Q: Was sind Unter- und Obersumme einer Zerlegung?
 A: Zur Zerlegung \(a=x_0\lt x_1\lt\dots\lt x_n=b\) mit \(\Delta x_k=x_k-x_{k-1}\):
-- Untersumme \(U=\sum_{k=1}^{n}m_k\,\Delta x_k\) mit \(m_k=\inf f\) auf \([x_{k-1},x_k]\)
-- Obersumme \(O=\sum_{k=1}^{n}M_k\,\Delta x_k\) mit \(M_k=\sup f\) auf \([x_{k-1},x_k]\)
-Stets \(U\le O\); beim Verfeinern wird U nicht kleiner und O nicht größer.
+- Untersumme \(s=\sum_{k=1}^{n}m_k\,\Delta x_k\) mit \(m_k=\inf f\) auf \([x_{k-1},x_k]\)
+- Obersumme \(S=\sum_{k=1}^{n}M_k\,\Delta x_k\) mit \(M_k=\sup f\) auf \([x_{k-1},x_k]\)
+Stets \(s\le S\); beim Verfeinern wird s nicht kleiner und S nicht größer.
 
 Q: Wann ist f Riemann-integrierbar?
 A: Eine beschränkte Funktion f auf \([a,b]\) ist integrierbar, wenn das Supremum der Untersummen gleich dem Infimum der Obersummen ist; dieser Wert ist \(\int_a^b f(x)\,\mathrm dx\).
@@ -927,51 +927,51 @@ Beispiel: \(\int_0^1x^2\,\mathrm dx=\frac{1^3}{3}-\frac{0^3}{3}=\frac13\). Zwei 
 
 ## 7 | 7.2 Integrationsmethoden | integrationsmethoden
 Q: Wie lautet die partielle Integration?
-A: \(\int u'\,v\,\mathrm dx=u\,v-\int u\,v'\,\mathrm dx\); v so wählen, dass \(v'\) einfacher wird.
-Beispiel: \(\int x\,e^x\,\mathrm dx=x\,e^x-\int e^x\,\mathrm dx=(x-1)\,e^x+C\).
+A: \(\int u\,v'\,\mathrm dx=u\,v-\int u'\,v\,\mathrm dx\); u so wählen, dass \(u'\) einfacher wird.
+Beispiel: \(\int x\,e^x\,\mathrm dx=x\,e^x-\int e^x\,\mathrm dx=(x-1)\,e^x+c\).
 
 Q: Wie funktioniert die Substitutionsregel?
-A: Mit \(u=g(x)\): \(\int f(g(x))\,g'(x)\,\mathrm dx=\int f(u)\,\mathrm du\); beim bestimmten Integral die Grenzen mitnehmen: \(\int_a^b f(g(x))\,g'(x)\,\mathrm dx=\int_{g(a)}^{g(b)}f(u)\,\mathrm du\).
-Beispiel: \(\int_0^1 2x\,e^{x^2}\,\mathrm dx=\int_0^1e^u\,\mathrm du=e-1\).
+A: Mit \(u=g(x)\), \(\mathrm du=g'(x)\,\mathrm dx\): \(\int f(g(x))\,g'(x)\,\mathrm dx=\int f(u)\,\mathrm du\). Beim bestimmten Integral werden die Grenzen mit umgerechnet: \(\int_a^b f(g(x))\,g'(x)\,\mathrm dx=\int_{g(a)}^{g(b)}f(u)\,\mathrm du\).
+Beispiel: \(\int_0^2 2x\,e^{x^2}\,\mathrm dx=\int_0^4e^u\,\mathrm du=e^4-1\), denn mit \(u=x^2\) wird aus der Grenze \(x=2\) die Grenze \(u=4\).
 
 Q: Was ist die logarithmische Integration?
-A: \(\int\frac{f'(x)}{f(x)}\,\mathrm dx=\ln|f(x)|+C\): Der Zähler ist die Ableitung des Nenners.
-Beispiele: \(\int\frac1x\,\mathrm dx=\ln|x|+C\) und \(\int\tan x\,\mathrm dx=-\ln|\cos x|+C\).
+A: \(\int\frac{f'(x)}{f(x)}\,\mathrm dx=\ln|f(x)|+c\): Der Zähler ist die Ableitung des Nenners.
+Beispiele: \(\int\frac1x\,\mathrm dx=\ln|x|+c\) und \(\int\tan x\,\mathrm dx=-\ln|\cos x|+c\).
 
 Q: Wie integriert man eine rationale Funktion mit Partialbruchzerlegung?
 A: Ist \(\deg p\ge\deg q\), zuerst Polynomdivision. Dann den Nenner faktorisieren und in Partialbrüche zerlegen.
-Beispiel: \(\frac{1}{x^2-1}=\frac{1/2}{x-1}-\frac{1/2}{x+1}\), also \(\int\frac{\mathrm dx}{x^2-1}=\frac12\ln\left|\frac{x-1}{x+1}\right|+C\).
+Beispiel: \(\frac{1}{x^2-1}=\frac{1/2}{x-1}-\frac{1/2}{x+1}\), also \(\int\frac{\mathrm dx}{x^2-1}=\frac12\ln\left|\frac{x-1}{x+1}\right|+c\).
 
 ## 7 | 7.3 Uneigentliche Integrale | uneigentlich
 Q: Was ist ein uneigentliches Integral?
 A: Ein Integral über ein unbeschränktes Intervall oder über eine Stelle, an der f unbeschränkt ist, als Grenzwert: \(\int_a^\infty f(x)\,\mathrm dx=\lim_{b\to\infty}\int_a^b f(x)\,\mathrm dx\).
 Existiert der Grenzwert, heißt das Integral konvergent. Beispiel: \(\int_1^\infty\frac{\mathrm dx}{x^2}=\lim_{b\to\infty}\left(1-\frac1b\right)=1\).
 
-Q: Wann konvergieren \(\int_1^\infty\frac{\mathrm dx}{x^\alpha}\) und \(\int_0^1\frac{\mathrm dx}{x^\alpha}\), und wo lauert eine Falle?
-A: \(\int_1^\infty\frac{\mathrm dx}{x^\alpha}\) konvergiert genau für \(\alpha\gt1\), \(\int_0^1\frac{\mathrm dx}{x^\alpha}\) genau für \(\alpha\lt1\).
+Q: Wann konvergieren \(\int_1^\infty\frac{\mathrm dx}{x^p}\) und \(\int_0^1\frac{\mathrm dx}{x^p}\), und wo lauert eine Falle?
+A: \(\int_1^\infty\frac{\mathrm dx}{x^p}\) konvergiert genau für \(p\gt1\), \(\int_0^1\frac{\mathrm dx}{x^p}\) genau für \(p\lt1\).
 Falle: \(\int_{-1}^{1}\frac{\mathrm dx}{x^2}\) hat bei 0 einen Pol. Stur \(F(1)-F(-1)=-2\) zu rechnen ist falsch; das Integral divergiert.
 
 ## 7 | 7.5 Numerische Integration | numerisch
 Q: Wie lautet die Trapezregel, und wie genau ist sie?
-A: Mit \(h=\frac{b-a}{n}\) und \(x_k=a+kh\): \(T_n=h\left(\frac{f(x_0)}{2}+f(x_1)+\dots+f(x_{n-1})+\frac{f(x_n)}{2}\right)\).
-Der Fehler ist proportional zu \(h^2\): halbe Schrittweite, etwa ein Viertel des Fehlers. Exakt für lineare Funktionen.
+A: Mit \(h=\frac{b-a}{N}\), \(x_k=a+kh\) und \(f_k=f(x_k)\): \(T=h\left(\frac{f_0}{2}+f_1+\dots+f_{N-1}+\frac{f_N}{2}\right)\).
+Bei stetigem \(f''\) ist der Fehler von der Ordnung \(h^2\): halbe Schrittweite, etwa ein Viertel des Fehlers. Exakt für lineare Funktionen.
 
 Q: Wie lautet die Simpsonregel, und wie genau ist sie?
-A: Für gerades n: \(S_n=\frac h3\big(f(x_0)+4f(x_1)+2f(x_2)+4f(x_3)+\dots+2f(x_{n-2})+4f(x_{n-1})+f(x_n)\big)\).
-Der Fehler ist proportional zu \(h^4\); exakt für Polynome bis zum Grad 3.
+A: Mit N Parabelbögen über 2N Teilintervallen der Breite h: \(S=\frac h3\big(f_0+4f_1+2f_2+4f_3+\dots+2f_{2N-2}+4f_{2N-1}+f_{2N}\big)\).
+Bei stetigem \(f^{(4)}\) ist der Fehler von der Ordnung \(h^4\); exakt für Polynome bis zum Grad 3.
 
 ## 7 | 7.6 Kurven | kurven
 Q: Wie berechnet man die Bogenlänge einer Kurve?
-A: - Parameterkurve \((x(t),y(t))\), \(t\in[a,b]\): \(L=\int_a^b\sqrt{\dot x(t)^2+\dot y(t)^2}\,\mathrm dt\)
+A: - Parameterkurve \((x(t),y(t))\), \(t\in[a,b]\): \(L=\int_a^b\sqrt{x'(t)^2+y'(t)^2}\,\mathrm dt\)
 - Graph \(y=f(x)\): \(L=\int_a^b\sqrt{1+f'(x)^2}\,\mathrm dx\)
 Beispiel: Kreis \(x=r\cos t\), \(y=r\sin t\), \(t\in[0,2\pi]\): \(L=\int_0^{2\pi}r\,\mathrm dt=2\pi r\).
 
 Q: Wie berechnet man die Fläche, die eine geschlossene Kurve umschließt?
-A: \(A=\frac12\int_a^b\big(x(t)\,\dot y(t)-y(t)\,\dot x(t)\big)\,\mathrm dt\), wenn die Kurve einmal gegen den Uhrzeigersinn durchlaufen wird (sonst mit negativem Vorzeichen).
+A: \(A=\frac12\int_a^b\big(x(t)\,y'(t)-x'(t)\,y(t)\big)\,\mathrm dt\), wenn die Kurve ohne Selbstschnitt einmal gegen den Uhrzeigersinn durchlaufen wird (im Uhrzeigersinn mit negativem Vorzeichen).
 Beispiel: Kreis mit Radius r: \(\frac12\int_0^{2\pi}r^2\,\mathrm dt=\pi r^2\).
 
 Q: Wie berechnet man die Krümmung einer ebenen Kurve?
-A: \(\kappa=\frac{\dot x\,\ddot y-\dot y\,\ddot x}{(\dot x^2+\dot y^2)^{3/2}}\), für einen Graphen \(\kappa=\frac{f''(x)}{(1+f'(x)^2)^{3/2}}\).
+A: \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\), für einen Graphen \(\kappa=\frac{f''(x)}{(1+f'(x)^2)^{3/2}}\).
 Ein Kreis mit Radius r hat \(|\kappa|=\frac1r\); der Krümmungsradius ist \(\frac{1}{|\kappa|}\).
 
 ## 7 | 7.6.4 Rotationskörper | rotation
@@ -982,8 +982,8 @@ Beispiel: \(f(x)=\sqrt{r^2-x^2}\) auf \([-r,r]\) gibt die Kugel: \(V=\pi\int_{-r
 
 ## 7 | 7.6.5 Schwerpunkt | schwerpunkt
 Q: Wie berechnet man den Schwerpunkt der Fläche unter einem Graphen \(f\ge0\) auf \([a,b]\)?
-A: Mit \(A=\int_a^b f(x)\,\mathrm dx\): \(x_S=\frac1A\int_a^b x\,f(x)\,\mathrm dx\) und \(y_S=\frac{1}{2A}\int_a^b f(x)^2\,\mathrm dx\).
-Beispiel: \(f(x)=x\) auf \([0,1]\) (Dreieck): \(A=\frac12\), \(x_S=\frac23\), \(y_S=\frac13\).
+A: Mit \(A=\int_a^b f(x)\,\mathrm dx\): \(x_s=\frac1A\int_a^b x\,f(x)\,\mathrm dx\) und \(y_s=\frac{1}{2A}\int_a^b f(x)^2\,\mathrm dx\).
+Beispiel: \(f(x)=x\) auf \([0,1]\) (Dreieck): \(A=\frac12\), \(x_s=\frac23\), \(y_s=\frac13\).
 
 ## 8 | 8.1 Stetigkeit im ℝⁿ | mehrdimstetig
 Q: Wann ist \(f:D\subseteq\mathbb R^n\to\mathbb R\) in \(\mathbf x_0\) stetig?
@@ -1004,8 +1004,8 @@ A: \(\nabla f=\left(\frac{\partial f}{\partial x_1},\dots,\frac{\partial f}{\par
 Er zeigt in die Richtung des steilsten Anstiegs, seine Länge ist diese größte Steigung, und er steht senkrecht auf den Höhenlinien.
 
 Q: Wie berechnet man die Richtungsableitung?
-A: Für einen Einheitsvektor \(\mathbf v\) (\(\|\mathbf v\|=1\)): \(\frac{\partial f}{\partial\mathbf v}=\nabla f\cdot\mathbf v\).
-Sie ist am größten in Richtung \(\nabla f\) (Wert \(\|\nabla f\|\)) und null entlang der Höhenlinie. Vorsicht: Eine Richtung wie \((1,1)\) erst <b>normieren</b>.
+A: Für einen Einheitsvektor \(\mathbf v\) (\(|\mathbf v|=1\)): \(\partial_{\mathbf v}f=\nabla f\cdot\mathbf v\).
+Sie ist am größten in Richtung \(\nabla f\) (Wert \(|\nabla f|\)) und null entlang der Höhenlinie. Vorsicht: Eine Richtung wie \((1,1)\) erst <b>normieren</b>.
 
 Q: Was sagt der Satz von Schwarz?
 A: Sind die zweiten partiellen Ableitungen stetig, so ist die Reihenfolge egal: \(f_{xy}=f_{yx}\).
@@ -1031,8 +1031,8 @@ Man löst ein lineares Gleichungssystem statt J zu invertieren; nötig ist \(\de
 
 ## 8 | 8.5 Fehlerrechnung | fehlerrechnung
 Q: Wie berechnet man Mittelwert und Standardabweichung einer Messreihe?
-A: \(\bar x=\frac1n\sum_{i=1}^{n}x_i\) und \(s=\sqrt{\frac{1}{n-1}\sum_{i=1}^{n}(x_i-\bar x)^2}\).
-Die Standardabweichung des Mittelwerts ist \(\frac{s}{\sqrt n}\): Mehr Messungen machen den Mittelwert genauer.
+A: \(\bar x=\frac1n\sum_{i=1}^{n}x_i\) und \(\sigma=\sqrt{\frac{1}{n-1}\sum_{i=1}^{n}(x_i-\bar x)^2}\).
+Der Standardfehler des Mittelwerts ist \(\Delta\bar x=\frac{\sigma}{\sqrt n}\): Mehr Messungen machen den Mittelwert genauer.
 
 Q: Wie pflanzen sich Messfehler in \(f(x,y)\) fort?
 A: - linear (Größtfehler): \(\Delta f\approx|f_x|\,\Delta x+|f_y|\,\Delta y\)
@@ -1058,20 +1058,20 @@ A: Beide haben nur den stationären Punkt \((0,0)\).
 
 ## 8 | 8.8 Doppelintegrale | doppelintegral
 Q: Was sagt der Satz von Fubini für ein Rechteck?
-A: Für stetiges f auf \([a,b]\times[c,d]\) darf man nacheinander integrieren, in beliebiger Reihenfolge: \(\iint f\,\mathrm d(x,y)=\int_a^b\int_c^d f(x,y)\,\mathrm dy\,\mathrm dx=\int_c^d\int_a^b f(x,y)\,\mathrm dx\,\mathrm dy\).
+A: Für stetiges f auf dem Rechteck \(B=[a,b]\times[c,d]\) darf man nacheinander integrieren, in beliebiger Reihenfolge: \(\iint_B f\,\mathrm dA=\int_a^b\int_c^d f(x,y)\,\mathrm dy\,\mathrm dx=\int_c^d\int_a^b f(x,y)\,\mathrm dx\,\mathrm dy\).
 Beispiel: \(\int_0^1\int_0^2 xy\,\mathrm dy\,\mathrm dx=\int_0^1 2x\,\mathrm dx=1\).
 
 Q: Wie integriert man über einen Normalbereich?
-A: Für \(B=\{(x,y)\mid a\le x\le b,\ g(x)\le y\le h(x)\}\): \(\iint_B f\,\mathrm d(x,y)=\int_a^b\int_{g(x)}^{h(x)}f(x,y)\,\mathrm dy\,\mathrm dx\).
+A: Für \(B=\{(x,y)\mid a\le x\le b,\ g_1(x)\le y\le g_2(x)\}\): \(\iint_B f\,\mathrm dA=\int_a^b\int_{g_1(x)}^{g_2(x)}f(x,y)\,\mathrm dy\,\mathrm dx\).
 Die inneren Grenzen dürfen von der äußeren Variablen abhängen, die äußeren Grenzen sind Zahlen.
 
 Q: Wie vertauscht man die Integrationsreihenfolge über dem Dreieck \(0\le y\le x\le1\)?
 A: Den Bereich neu beschreiben: \(\int_0^1\int_0^x f\,\mathrm dy\,\mathrm dx=\int_0^1\int_y^1 f\,\mathrm dx\,\mathrm dy\).
-Mit \(f=1\) ergibt sich die Fläche \(\frac12\); allgemein ist \(\iint_B1\,\mathrm d(x,y)\) der Flächeninhalt von B.
+Mit \(f=1\) ergibt sich die Fläche \(\frac12\); allgemein ist \(\iint_B1\,\mathrm dA\) der Flächeninhalt von B.
 
 ## 8 | 8.8.3 Koordinatentransformation | koordinaten
 Q: Wie integriert man in Polarkoordinaten?
-A: \(x=r\cos\varphi\), \(y=r\sin\varphi\) und \(\mathrm d(x,y)=r\,\mathrm dr\,\mathrm d\varphi\); den Faktor <b>r</b> nicht vergessen.
+A: \(x=r\cos\varphi\), \(y=r\sin\varphi\) und \(\mathrm dA=r\,\mathrm dr\,\mathrm d\varphi\); den Faktor <b>r</b> nicht vergessen.
 Beispiel: Kreisscheibe mit Radius R: \(\int_0^{2\pi}\int_0^R r\,\mathrm dr\,\mathrm d\varphi=\pi R^2\).
 
 Q: Wie lauten Zylinder- und Kugelkoordinaten mit ihren Volumenelementen?
@@ -1080,49 +1080,49 @@ A: - Zylinder: \(x=r\cos\varphi\), \(y=r\sin\varphi\), \(z=z\); \(\mathrm dV=r\,
 Beispiel: \(\int_0^R\int_0^{2\pi}\int_0^{\pi}r^2\sin\psi\,\mathrm d\psi\,\mathrm d\varphi\,\mathrm dr=\frac43\pi R^3\).
 
 Q: Wie lautet die allgemeine Transformationsformel?
-A: Für eine bijektive Abbildung \((u,v)\to(x(u,v),y(u,v))\) von \(B'\) auf B: \(\iint_B f\,\mathrm d(x,y)=\iint_{B'}f(x(u,v),y(u,v))\,|\det J|\,\mathrm d(u,v)\).
-J ist die Jacobi-Matrix der Abbildung; für Polarkoordinaten ist \(\det J=r\).
+A: Ist \((u,v)↦(x(u,v),y(u,v))\) stetig differenzierbar und bijektiv von \(B'\) auf B mit \(\det J\ne0\), wobei beides nur auf einer Nullmenge (etwa Randkurven oder einzelnen Punkten) verletzt sein darf, so gilt \(\iint_B f\,\mathrm dA=\iint_{B'}f(x(u,v),y(u,v))\,|\det J|\,\mathrm du\,\mathrm dv\).
+J ist die Jacobi-Matrix der Abbildung, \(\det J\) die Funktionaldeterminante; für Polarkoordinaten ist \(\det J=r\), null nur bei \(r=0\).
 
 ## 8 | 8.8.5 Kurvenintegrale | kurvenintegral
 Q: Wie berechnet man das Kurvenintegral eines Vektorfeldes?
-A: Für eine Kurve C mit Parametrisierung \(\mathbf x(t)\), \(t\in[a,b]\): \(\int_C\mathbf F\cdot\mathrm d\mathbf x=\int_a^b\mathbf F(\mathbf x(t))\cdot\dot{\mathbf x}(t)\,\mathrm dt\).
+A: Für einen Weg C mit Parametrisierung \(\mathbf u(t)\), \(t_0\le t\le t_1\): \(\int_C\mathbf f\cdot\mathrm d\mathbf s=\int_{t_0}^{t_1}\mathbf f(\mathbf u(t))\cdot\mathbf u'(t)\,\mathrm dt\).
 Physikalisch die Arbeit entlang C; durchläuft man C in umgekehrter Richtung, wechselt das Vorzeichen.
 
 Q: Was ist ein skalares Kurvenintegral?
-A: \(\int_C f\,\mathrm ds=\int_a^b f(\mathbf x(t))\,\|\dot{\mathbf x}(t)\|\,\mathrm dt\)
-Es hängt nicht von der Durchlaufrichtung ab; mit \(f=1\) ergibt es die Bogenlänge von C.
+A: \(\int_C g\,\mathrm ds=\int_{t_0}^{t_1}g(\mathbf u(t))\,|\mathbf u'(t)|\,\mathrm dt\) für eine Funktion g
+Es hängt nicht von der Durchlaufrichtung ab; mit \(g=1\) ergibt es die Bogenlänge von C.
 
 Q: Was ist ein Potentialfeld, und was folgt daraus für Kurvenintegrale?
-A: \(\mathbf F=\nabla\Phi\) für eine Funktion \(\Phi\) (Potential). Dann gilt \(\int_C\mathbf F\cdot\mathrm d\mathbf x=\Phi(\mathbf x(b))-\Phi(\mathbf x(a))\).
+A: \(\mathbf f=\nabla\varphi\) für eine Funktion \(\varphi\) (Potential). Dann gilt für jeden Weg C von A nach B: \(\int_C\mathbf f\cdot\mathrm d\mathbf s=\varphi(B)-\varphi(A)\).
 Das Integral hängt nur von Anfangs- und Endpunkt ab, über jede geschlossene Kurve ist es 0.
 
-Q: Wie prüft man, ob \(\mathbf F=(P,Q)\) ein Potential hat?
-A: Auf einem einfach zusammenhängenden Gebiet genau dann, wenn \(P_y=Q_x\) (im Raum: \(\operatorname{rot}\mathbf F=\mathbf 0\)). Beispiel: \(\mathbf F=(2xy,\,x^2)\) hat \(P_y=2x=Q_x\) und \(\Phi=x^2y\).
-Falle: \(\mathbf F=\frac{1}{x^2+y^2}(-y,\,x)\) erfüllt \(P_y=Q_x\) außerhalb von 0, hat aber längs des Einheitskreises (gegen den Uhrzeigersinn) das Integral \(2\pi\): Das Gebiet hat ein Loch.
+Q: Wie prüft man, ob \(\mathbf f=(f_1,f_2)\) ein Potential hat?
+A: Für stetig differenzierbares \(\mathbf f\) auf einem einfach zusammenhängenden Gebiet genau dann, wenn \(\operatorname{rot}\mathbf f=\frac{\partial f_2}{\partial x}-\frac{\partial f_1}{\partial y}=0\) (im Raum: \(\operatorname{rot}\mathbf f=\mathbf 0\)). Beispiel: \(\mathbf f=(2xy,\,x^2)\) hat \(\frac{\partial f_2}{\partial x}=2x=\frac{\partial f_1}{\partial y}\) und \(\varphi=x^2y\).
+Falle: \(\mathbf f=\frac{1}{x^2+y^2}(-y,\,x)\) hat \(\operatorname{rot}\mathbf f=0\) außerhalb von 0, hat aber längs des Einheitskreises (gegen den Uhrzeigersinn) das Integral \(2\pi\): Das Gebiet hat ein Loch.
 
 ## 8 | 8.8.6 Green und Gauß in der Ebene | greengauss
 Q: Was sagt der Satz von Green?
-A: \(\oint_{\partial B}(P\,\mathrm dx+Q\,\mathrm dy)=\iint_B(Q_x-P_y)\,\mathrm d(x,y)\)
+A: \(\oint_{\partial B}\mathbf f\cdot\mathrm d\mathbf s=\iint_B\left(\frac{\partial f_2}{\partial x}-\frac{\partial f_1}{\partial y}\right)\mathrm dA\) für \(\mathbf f=(f_1,f_2)\)
 Der Rand \(\partial B\) wird positiv durchlaufen: B liegt links, beim äußeren Rand also gegen den Uhrzeigersinn.
 
 Q: Wie berechnet man mit dem Satz von Green eine Fläche?
-A: Mit \(Q_x-P_y=1\), z. B. \(A=\frac12\oint_{\partial B}(x\,\mathrm dy-y\,\mathrm dx)\).
+A: Mit einem Feld, dessen Rotation 1 ist, z. B. \(\mathbf f=\frac12(-y,x)\): \(A=\frac12\oint_{\partial B}(x\,\mathrm dy-y\,\mathrm dx)\).
 Beispiel: Ellipse \(x=a\cos t\), \(y=b\sin t\): \(A=\frac12\int_0^{2\pi}ab\,\mathrm dt=\pi ab\).
 
 Q: Was sagt der Satz von Gauß in der Ebene?
-A: \(\oint_{\partial B}\mathbf F\cdot\mathbf n\,\mathrm ds=\iint_B\operatorname{div}\mathbf F\,\mathrm d(x,y)\) mit der äußeren Normalen \(\mathbf n\) und \(\operatorname{div}\mathbf F=P_x+Q_y\).
+A: \(\oint_{\partial B}\mathbf f\cdot\mathbf n\,\mathrm ds=\iint_B\operatorname{div}\mathbf f\,\mathrm dA\) mit der äußeren Normalen \(\mathbf n\) und \(\operatorname{div}\mathbf f=\frac{\partial f_1}{\partial x}+\frac{\partial f_2}{\partial y}\).
 Der Fluss durch den Rand nach außen ist gleich der gesamten Quellstärke im Inneren.
 
 ## 8 | 8.8.7 Integralsätze im Raum | integralsaetze3d
 Q: Wie berechnet man den Fluss eines Vektorfeldes durch eine Fläche?
-A: Für eine Fläche S mit Parametrisierung \(\mathbf x(u,v)\): \(\iint_S\mathbf F\cdot\mathbf n\,\mathrm dO=\iint\mathbf F(\mathbf x(u,v))\cdot(\mathbf x_u\times\mathbf x_v)\,\mathrm du\,\mathrm dv\).
-Der Flächeninhalt ist \(\iint\|\mathbf x_u\times\mathbf x_v\|\,\mathrm du\,\mathrm dv\); die Reihenfolge im Kreuzprodukt legt die Richtung der Normalen fest.
+A: Für eine Fläche S mit Parametrisierung \(\Phi(u,v)\): \(\iint_S\mathbf f\cdot\mathrm d\mathbf o=\iint\mathbf f(\Phi(u,v))\cdot(\Phi_u\times\Phi_v)\,\mathrm du\,\mathrm dv\).
+Der Flächeninhalt ist \(\iint|\Phi_u\times\Phi_v|\,\mathrm du\,\mathrm dv\); die Reihenfolge im Kreuzprodukt legt die Richtung der Normalen fest.
 
 Q: Was sagt der Satz von Gauß im Raum?
-A: \(\iint_{\partial V}\mathbf F\cdot\mathbf n\,\mathrm dO=\iiint_V\operatorname{div}\mathbf F\,\mathrm dV\) mit der äußeren Normalen \(\mathbf n\).
-Beispiel: \(\mathbf F=(x,y,z)\) hat \(\operatorname{div}\mathbf F=3\); durch die Kugeloberfläche mit Radius R fließt \(3\cdot\frac43\pi R^3=4\pi R^3\).
+A: \(\iint_{\partial V}\mathbf f\cdot\mathrm d\mathbf o=\iiint_V\operatorname{div}\mathbf f\,\mathrm dV\) mit der Normalen nach außen.
+Beispiel: \(\mathbf f=(x,y,z)\) hat \(\operatorname{div}\mathbf f=3\); durch die Kugeloberfläche mit Radius R fließt \(3\cdot\frac43\pi R^3=4\pi R^3\).
 
 Q: Was sagt der Satz von Stokes?
-A: \(\oint_{\partial S}\mathbf F\cdot\mathrm d\mathbf x=\iint_S\operatorname{rot}\mathbf F\cdot\mathbf n\,\mathrm dO\), mit \(\operatorname{rot}\mathbf F=\nabla\times\mathbf F\); Randrichtung und Normale nach der Rechte-Hand-Regel.
-Folge: Der Fluss von \(\operatorname{rot}\mathbf F\) hängt nur vom Rand ab; Halbkugel und Kreisscheibe mit demselben Rand geben bei gleich orientierter Normale denselben Wert.
+A: \(\oint_{\partial S}\mathbf f\cdot\mathrm d\mathbf s=\iint_S\operatorname{rot}\mathbf f\cdot\mathrm d\mathbf o\), mit \(\operatorname{rot}\mathbf f=\nabla\times\mathbf f\); Randrichtung und Normale nach der Rechte-Hand-Regel.
+Folge: Der Fluss von \(\operatorname{rot}\mathbf f\) hängt nur vom Rand ab; Halbkugel und Kreisscheibe mit demselben Rand geben bei gleich orientierter Normale denselben Wert.
 `;

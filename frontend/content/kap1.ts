@@ -135,9 +135,9 @@ export const kap1: Chapter = {
   <li>Setz n kleiner als m: Ohne Glied ist die Summe 0 und das Produkt 1.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(\sum_{k=m}^{n}a_k\) hat \(n-m+1\) Glieder; leere Summe \(=0\), leeres Produkt \(=1\)</p>
+  <p>\(\sum_{k=m}^{n}a_k\) hat für \(n\ge m\) genau \(n-m+1\) Glieder; für \(n\lt m\): leere Summe \(=0\), leeres Produkt \(=1\)</p>
   <p>\(\sum_{k=1}^{n}k=\frac{n(n+1)}{2}\) &nbsp;·&nbsp; \(\sum_{k=0}^{n}q^k=\frac{q^{n+1}-1}{q-1}\) für \(q\ne 1\) &nbsp;·&nbsp; \(\prod_{k=1}^{n}k=n!\)</p>
-  <p>\(\sum c\,a_k=c\sum a_k\), aber \(\sum a_kb_k\ne\sum a_k\cdot\sum b_k\)</p>
+  <p>\(\sum c\,a_k=c\sum a_k\), aber im Allgemeinen \(\sum a_kb_k\ne\sum a_k\cdot\sum b_k\)</p>
 </div>`,
     },
   ],

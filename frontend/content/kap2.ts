@@ -14,7 +14,7 @@ export const kap2: Chapter = {
       title: 'Vektoraddition und skalare Multiplikation',
       nav: 'Addition',
       explain: String.raw`<p>Ein Vektor \(\mathbf{x}=\begin{pmatrix}x_1\\x_2\end{pmatrix}\in\mathbb{R}^2\) ist ein Pfeil vom Ursprung zum Punkt \((x_1,x_2)\); im Raum hat er drei Komponenten. Gerechnet wird komponentenweise: \(\mathbf{x}+\mathbf{y}=\begin{pmatrix}x_1+y_1\\x_2+y_2\end{pmatrix}\) und \(\lambda\mathbf{x}=\begin{pmatrix}\lambda x_1\\\lambda x_2\end{pmatrix}\). Beispiel: \(\begin{pmatrix}3\\1\end{pmatrix}+\begin{pmatrix}1\\2{,}5\end{pmatrix}=\begin{pmatrix}4\\3{,}5\end{pmatrix}\).</p>
-<p>Geometrisch hängst du bei der Addition den Pfeil \(\mathbf{y}\) an die Spitze von \(\mathbf{x}\). Hängst du \(\mathbf{x}\) an \(\mathbf{y}\), landest du an derselben Ecke des Parallelogramms, daher \(\mathbf{x}+\mathbf{y}=\mathbf{y}+\mathbf{x}\). Die Differenz \(\mathbf{x}-\mathbf{y}\) ist der Pfeil von der Spitze von \(\mathbf{y}\) zur Spitze von \(\mathbf{x}\). Das Vielfache \(\lambda\mathbf{x}\) liegt auf der Geraden durch \(\mathbf{x}\): Für \(|\lambda|\gt 1\) wird der Pfeil länger, für \(|\lambda|\lt 1\) kürzer, und für \(\lambda\lt 0\) dreht er sich um.</p>
+<p>Geometrisch hängst du bei der Addition den Pfeil \(\mathbf{y}\) an die Spitze von \(\mathbf{x}\). Hängst du \(\mathbf{x}\) an \(\mathbf{y}\), landest du an derselben Ecke des Parallelogramms, daher \(\mathbf{x}+\mathbf{y}=\mathbf{y}+\mathbf{x}\). Die Differenz \(\mathbf{x}-\mathbf{y}\) ist der Pfeil von der Spitze von \(\mathbf{y}\) zur Spitze von \(\mathbf{x}\). Das Vielfache \(\lambda\mathbf{x}\) liegt auf der Geraden durch den Ursprung und \(\mathbf{x}\): Für \(|\lambda|\gt 1\) wird der Pfeil länger, für \(|\lambda|\lt 1\) kürzer, und für \(\lambda\lt 0\) dreht er sich um.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Zieh bei „x + y“ die Pfeile x und y herum: Der <span class="c-green">grüne</span> Summenpfeil bleibt immer die Diagonale des gelben Parallelogramms.</li>
@@ -33,7 +33,7 @@ export const kap2: Chapter = {
       sec: '2.2 · 2.5',
       title: 'Skalarprodukt, Norm, Winkel und Projektion',
       nav: 'Skalarprodukt',
-      explain: String.raw`<p>Das Skalarprodukt zweier Vektoren ist eine Zahl: \(\mathbf{a}\cdot\mathbf{b}=a_1b_1+a_2b_2\) (im Raum \(+\,a_3b_3\)). Es liefert Längen und Winkel: \(\|\mathbf{a}\|=\sqrt{\mathbf{a}\cdot\mathbf{a}}\) und \(\mathbf{a}\cdot\mathbf{b}=\|\mathbf{a}\|\,\|\mathbf{b}\|\cos\varphi\). Das Vorzeichen verrät den Winkel: positiv spitz, null senkrecht (orthogonal), negativ stumpf.</p>
+      explain: String.raw`<p>Das Skalarprodukt zweier Vektoren ist eine Zahl: \(\mathbf{a}\cdot\mathbf{b}=a_1b_1+a_2b_2\) (im Raum \(+\,a_3b_3\)). Es liefert Längen und Winkel: \(\|\mathbf{a}\|=\sqrt{\mathbf{a}\cdot\mathbf{a}}\) und \(\mathbf{a}\cdot\mathbf{b}=\|\mathbf{a}\|\,\|\mathbf{b}\|\cos\varphi\). Für \(\mathbf{a},\mathbf{b}\ne\mathbf{0}\) verrät das Vorzeichen den Winkel: positiv spitz, null senkrecht (orthogonal), negativ stumpf.</p>
 <p>Für \(\mathbf{a}=(3,1)\), \(\mathbf{b}=(2,4)\) ist \(\mathbf{a}\cdot\mathbf{b}=6+4=10\) und \(\cos\varphi=\frac{10}{\sqrt{10}\cdot\sqrt{20}}=\frac{1}{\sqrt2}\), also \(\varphi=45^\circ\). Die <b>Projektion</b> von \(\mathbf{a}\) auf \(\mathbf{b}\) ist der „Schatten“ von \(\mathbf{a}\) auf der Geraden durch \(\mathbf{b}\), \(\mathbf{a}_{\mathbf{b}}=\frac{\mathbf{a}\cdot\mathbf{b}}{\mathbf{b}\cdot\mathbf{b}}\,\mathbf{b}\), hier \(\frac{10}{20}\,\mathbf{b}=(1,2)\). Der Rest \(\mathbf{a}-\mathbf{a}_{\mathbf{b}}=(2,-1)\) steht senkrecht auf \(\mathbf{b}\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -42,7 +42,7 @@ export const kap2: Chapter = {
   <li>Lass „Projektion von a auf b zeigen“ an und zieh b doppelt so weit hinaus: \(\mathbf{a}\cdot\mathbf{b}\) verdoppelt sich, Winkel und Projektion bleiben.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(\mathbf{a}\cdot\mathbf{b}=a_1b_1+a_2b_2+a_3b_3=\|\mathbf{a}\|\,\|\mathbf{b}\|\cos\varphi\)</p>
+  <p>\(\mathbf{a}\cdot\mathbf{b}=a_1b_1+a_2b_2+a_3b_3\) \({}=\|\mathbf{a}\|\,\|\mathbf{b}\|\cos\varphi\)</p>
   <p>\(\|\mathbf{a}\|=\sqrt{\mathbf{a}\cdot\mathbf{a}}\) &nbsp;·&nbsp; orthogonal \(\Leftrightarrow\mathbf{a}\cdot\mathbf{b}=0\)</p>
   <p>\(\mathbf{a}_{\mathbf{b}}=\frac{\mathbf{a}\cdot\mathbf{b}}{\mathbf{b}\cdot\mathbf{b}}\,\mathbf{b}\) &nbsp;·&nbsp; \(|\mathbf{a}\cdot\mathbf{b}|\le\|\mathbf{a}\|\,\|\mathbf{b}\|\)</p>
 </div>`,
@@ -54,7 +54,7 @@ export const kap2: Chapter = {
       title: 'Linearkombination, lineare Hülle, Unabhängigkeit',
       nav: 'Span',
       explain: String.raw`<p>Eine <b>Linearkombination</b> von \(\mathbf{u}\) und \(\mathbf{v}\) ist jeder Vektor \(\lambda\mathbf{u}+\mu\mathbf{v}\) mit reellen Zahlen \(\lambda,\mu\). Alle zusammen bilden die <b>lineare Hülle</b> \(\operatorname{span}\{\mathbf{u},\mathbf{v}\}\). Die Vektoren heißen <b>linear unabhängig</b>, wenn \(\lambda\mathbf{u}+\mu\mathbf{v}=\mathbf{0}\) nur für \(\lambda=\mu=0\) gilt; sonst ist einer ein Vielfaches des anderen.</p>
-<p>In der Ebene sind \(\mathbf{u},\mathbf{v}\) genau dann unabhängig, wenn \(u_1v_2-u_2v_1\ne 0\). Dann ist \(\operatorname{span}\{\mathbf{u},\mathbf{v}\}=\mathbb{R}^2\), jeder Vektor \(\mathbf{b}\) lässt sich auf genau eine Weise als \(\lambda\mathbf{u}+\mu\mathbf{v}\) schreiben, und \(\mathbf{u},\mathbf{v}\) bilden eine <b>Basis</b>. Beispiel: \(\mathbf{u}=(2,1)\), \(\mathbf{v}=(1,3)\) ergeben \(u_1v_2-u_2v_1=6-1=5\), und \(\mathbf{b}=(4,7)\) ist \(1\cdot\mathbf{u}+2\cdot\mathbf{v}\). Sind die Vektoren abhängig, ist die Hülle nur eine Gerade durch den Ursprung; drei Vektoren im \(\mathbb{R}^2\) sind immer abhängig.</p>
+<p>In der Ebene sind \(\mathbf{u},\mathbf{v}\) genau dann unabhängig, wenn \(u_1v_2-u_2v_1\ne 0\). Dann ist \(\operatorname{span}\{\mathbf{u},\mathbf{v}\}=\mathbb{R}^2\), jeder Vektor \(\mathbf{b}\) lässt sich auf genau eine Weise als \(\lambda\mathbf{u}+\mu\mathbf{v}\) schreiben, und \(\mathbf{u},\mathbf{v}\) bilden eine <b>Basis</b>. Beispiel: \(\mathbf{u}=(2,1)\), \(\mathbf{v}=(1,3)\) ergeben \(u_1v_2-u_2v_1=6-1=5\), und \(\mathbf{b}=(4,7)\) ist \(1\cdot\mathbf{u}+2\cdot\mathbf{v}\). Sind die Vektoren abhängig, ist die Hülle nur eine Gerade durch den Ursprung, und sind beide der Nullvektor, nur der Ursprung selbst; drei Vektoren im \(\mathbb{R}^2\) sind immer abhängig.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Beweg die Regler „λ“ und „μ“, bis der <span class="c-green">grüne</span> Pfeil auf b trifft. Vergleiche dann mit dem Knopf „λ, μ für b finden“.</li>
@@ -151,7 +151,7 @@ export const kap2: Chapter = {
       sec: '2.10',
       title: 'Komplexe Zahlen in der Gaußschen Zahlenebene',
       nav: 'ℂ',
-      explain: String.raw`<p>Eine komplexe Zahl \(z=a+b\,i\) mit \(i^2=-1\) ist ein Punkt \((a,b)\) der Gaußschen Zahlenebene: Realteil nach rechts, Imaginärteil nach oben. Addiert wird wie bei Vektoren, multipliziert mit \(i^2=-1\): \((2+i)(1+1{,}5i)=2+3i+i+1{,}5i^2=0{,}5+4i\). Die Konjugierte \(\bar z=a-b\,i\) ist das Spiegelbild an der reellen Achse, und \(z\bar z=a^2+b^2=|z|^2\) ist reell. So dividierst du: \(\frac{z_1}{z_2}=\frac{z_1\bar z_2}{|z_2|^2}\).</p>
+      explain: String.raw`<p>Eine komplexe Zahl \(z=a+b\,i\) mit \(i^2=-1\) ist ein Punkt \((a,b)\) der Gaußschen Zahlenebene: Realteil nach rechts, Imaginärteil nach oben. Addiert wird wie bei Vektoren, multipliziert mit \(i^2=-1\): \((2+i)(1+1{,}5i)=2+3i+i+1{,}5i^2\) \({}=0{,}5+4i\). Die Konjugierte \(\bar z=a-b\,i\) ist das Spiegelbild an der reellen Achse, und \(z\bar z=a^2+b^2=|z|^2\) ist reell. So dividierst du: \(\frac{z_1}{z_2}=\frac{z_1\bar z_2}{|z_2|^2}\).</p>
 <p>In der <b>Polarform</b> \(z=r\,e^{i\varphi}=r(\cos\varphi+i\sin\varphi)\) mit Betrag \(r=|z|=\sqrt{a^2+b^2}\) und Argument \(\varphi=\arg z\) heißt Multiplizieren: Beträge multiplizieren, Winkel addieren. Daraus folgt die Formel von de Moivre \(z^n=r^n e^{in\varphi}\). Die Gleichung \(w^n=z\) hat für \(z\ne 0\) genau \(n\) Lösungen \(w_k=\sqrt[n]{r}\,e^{i(\varphi+2k\pi)/n}\), \(k=0,\dots,n-1\), die Ecken eines regelmäßigen n-Ecks.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -163,7 +163,7 @@ export const kap2: Chapter = {
 <div class="merke"><span class="tag">Merke</span>
   <p>\(i^2=-1\) &nbsp;·&nbsp; \(|z|=\sqrt{a^2+b^2}\) &nbsp;·&nbsp; \(z\bar z=|z|^2\) &nbsp;·&nbsp; \(\frac{z_1}{z_2}=\frac{z_1\bar z_2}{|z_2|^2}\)</p>
   <p>\(z=r\,e^{i\varphi}\): beim Multiplizieren Beträge multiplizieren, Winkel addieren</p>
-  <p>\(z^n=r^n e^{in\varphi}\) &nbsp;·&nbsp; \(w^n=z\) hat \(n\) Lösungen \(\sqrt[n]{r}\,e^{i(\varphi+2k\pi)/n}\)</p>
+  <p>\(z^n=r^n e^{in\varphi}\) &nbsp;·&nbsp; \(w^n=z\ne 0\) hat \(n\) Lösungen \(\sqrt[n]{r}\,e^{i(\varphi+2k\pi)/n}\)</p>
 </div>`,
     },
   ],

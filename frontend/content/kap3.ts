@@ -32,18 +32,18 @@ export const kap3: Chapter = {
       sec: '3.2 · 3.5',
       title: 'Die Matrix als Abbildung',
       nav: 'Matrix als Abbildung',
-      explain: String.raw`<p>Eine \(2\times 2\)-Matrix \(A\) bildet jeden Vektor \(\mathbf{x}\) auf \(A\mathbf{x}\) ab. Die Spalten verraten alles: Die <span class="c-ink">1. Spalte</span> ist das Bild \(A\mathbf{e}_1\) von \(\mathbf{e}_1=(1,0)\), die <span class="c-red">2. Spalte</span> das Bild \(A\mathbf{e}_2\) von \(\mathbf{e}_2=(0,1)\). Wegen \(\mathbf{x}=x_1\mathbf{e}_1+x_2\mathbf{e}_2\) ist \(A\mathbf{x}=x_1A\mathbf{e}_1+x_2A\mathbf{e}_2\) eine Linearkombination der Spalten. Beispiel Scherung: \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\begin{pmatrix}1\\1{,}5\end{pmatrix}=1\begin{pmatrix}1\\0\end{pmatrix}+1{,}5\begin{pmatrix}1\\1\end{pmatrix}=\begin{pmatrix}2{,}5\\1{,}5\end{pmatrix}\).</p>
+      explain: String.raw`<p>Eine \(2\times 2\)-Matrix \(A\) bildet jeden Vektor \(\mathbf{x}\) auf \(A\mathbf{x}\) ab. Die Spalten verraten alles: Die <span class="c-ink">1. Spalte</span> ist das Bild \(A\mathbf{e}_1\) von \(\mathbf{e}_1=(1,0)\), die <span class="c-red">2. Spalte</span> das Bild \(A\mathbf{e}_2\) von \(\mathbf{e}_2=(0,1)\). Wegen \(\mathbf{x}=x_1\mathbf{e}_1+x_2\mathbf{e}_2\) ist \(A\mathbf{x}=x_1A\mathbf{e}_1+x_2A\mathbf{e}_2\) eine Linearkombination der Spalten. Beispiel Scherung: \(\begin{pmatrix}1&1\\0&1\end{pmatrix}\begin{pmatrix}1\\1{,}5\end{pmatrix}=1\begin{pmatrix}1\\0\end{pmatrix}+1{,}5\begin{pmatrix}1\\1\end{pmatrix}\) \({}=\begin{pmatrix}2{,}5\\1{,}5\end{pmatrix}\).</p>
 <p>Das Einheitsquadrat wird zum Parallelogramm aus \(A\mathbf{e}_1\) und \(A\mathbf{e}_2\). Seine Fläche ist \(|\det A|\) mit \(\det A=a_{11}a_{22}-a_{12}a_{21}\); ein negatives Vorzeichen heißt, dass die Ebene gespiegelt wird. Bei \(\det A=0\) quetscht \(A\) die Ebene auf eine Gerade oder einen Punkt: Der Rang ist kleiner als 2, \(A\) ist nicht invertierbar.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Klick „▶ abspielen“: Das Gitter geht von der Einheitsmatrix in \(A\) über. Mit dem Regler „Verformung“ hältst du jeden Zwischenstand fest.</li>
   <li>Wähle „Spiegelung“: Das Quadrat wird <span class="c-red">rot</span>, \(\det A=-1\), die Fläche bleibt gleich.</li>
   <li>Wähle „singulär“: Die 2. Spalte ist das Doppelte der ersten, alles landet auf einer Geraden, und \(\det A=0\).</li>
-  <li>Bei „Drehung 45°“ zeigt „Eigenrichtungen“ keine Linie: Eine Drehung lässt keine Richtung fest.</li>
+  <li>Bei „Drehung 45°“ zeigt „Eigenrichtungen“ keine Linie: Eine Drehung um 45° lässt keine Richtung fest.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>1. Spalte \(=A\mathbf{e}_1\), 2. Spalte \(=A\mathbf{e}_2\) &nbsp;·&nbsp; \(A\mathbf{x}=x_1A\mathbf{e}_1+x_2A\mathbf{e}_2\)</p>
-  <p>\(\det\begin{pmatrix}a&b\\c&d\end{pmatrix}=ad-bc\): Flächenfaktor, negativ bei Spiegelung</p>
+  <p>\(\det\begin{pmatrix}a&b\\c&d\end{pmatrix}=ad-bc\): Betrag = Flächenfaktor, negativ bei Spiegelung</p>
   <p>\(\det A\ne 0\Leftrightarrow\) Rang 2 \(\Leftrightarrow A\) invertierbar</p>
 </div>`,
     },
@@ -54,7 +54,7 @@ export const kap3: Chapter = {
       title: 'Matrixmultiplikation im Falk-Schema',
       nav: 'Falk-Schema',
       explain: String.raw`<p>Das Produkt \(C=A\cdot B\) einer \(k\times m\)-Matrix \(A\) mit einer \(m\times n\)-Matrix \(B\) ist eine \(k\times n\)-Matrix. Es ist nur definiert, wenn \(A\) so viele Spalten hat wie \(B\) Zeilen. Jeder Eintrag entsteht nach „Zeile mal Spalte“: \(c_{ij}=\sum_{r=1}^{m}a_{ir}b_{rj}\) ist das Skalarprodukt der \(i\)-ten Zeile von \(A\) mit der \(j\)-ten Spalte von \(B\).</p>
-<p>Im <b>Falk-Schema</b> schreibst du \(B\) rechts oben und \(A\) links unten hin; jeder Eintrag von \(C\) steht dann im Kreuzungspunkt seiner Zeile und Spalte. Beispiel: \(\begin{pmatrix}1&0&3\\-1&1&0\end{pmatrix}\begin{pmatrix}1&0&0\\-1&0&1\\7&4&2\end{pmatrix}=\begin{pmatrix}22&12&6\\-2&0&1\end{pmatrix}\), etwa \(c_{11}=1\cdot 1+0\cdot(-1)+3\cdot 7=22\). Vorsicht: Meist ist \(AB\ne BA\), und oft ist \(BA\) gar nicht definiert.</p>
+<p>Im <b>Falk-Schema</b> schreibst du \(B\) rechts oben und \(A\) links unten hin; jeder Eintrag von \(C\) steht dann im Kreuzungspunkt seiner Zeile und Spalte. Beispiel: \(\begin{pmatrix}1&0&3\\-1&1&0\end{pmatrix}\begin{pmatrix}1&0&0\\-1&0&1\\7&4&2\end{pmatrix}\) \({}=\begin{pmatrix}22&12&6\\-2&0&1\end{pmatrix}\), etwa \(c_{11}=1\cdot 1+0\cdot(-1)+3\cdot 7=22\). Vorsicht: Meist ist \(AB\ne BA\), und oft ist \(BA\) gar nicht definiert.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Zeig auf einen Eintrag von C: Die passende Zeile von A und Spalte von B werden gelb, und darunter steht die Summe der Produkte.</li>
@@ -123,7 +123,7 @@ export const kap3: Chapter = {
       nav: 'Determinante',
       explain: String.raw`<p>Die Determinante einer quadratischen Matrix ist eine Zahl, die sagt, ob \(A\) invertierbar ist: \(\det A\ne 0\) genau dann, wenn die Zeilen (und die Spalten) linear unabhängig sind. Für \(2\times 2\) ist \(\det A=a_{11}a_{22}-a_{12}a_{21}\).</p>
 <p>Für \(3\times 3\) hilft die <b>Regel von Sarrus</b>: Schreib die ersten beiden Spalten noch einmal rechts daneben, addiere die drei Produkte auf den Hauptdiagonalen und ziehe die drei Produkte auf den Nebendiagonalen ab. Für \(A=\begin{pmatrix}1&2&3\\1&2&4\\2&1&2\end{pmatrix}\) ist \(\det A=4+16+3-12-4-4=3\).</p>
-<p>Der <b>Laplace-Entwicklungssatz</b> gilt für jede Größe: Entwickelt nach Spalte \(j\) ist \(\det A=\sum_{i}(-1)^{i+j}a_{ij}\det A_{ij}\), wobei \(A_{ij}\) durch Streichen von Zeile \(i\) und Spalte \(j\) entsteht. Nach der 1. Spalte: \(1\cdot\det\begin{pmatrix}2&4\\1&2\end{pmatrix}-1\cdot\det\begin{pmatrix}2&3\\1&2\end{pmatrix}+2\cdot\det\begin{pmatrix}2&3\\2&4\end{pmatrix}=0-1+4=3\). Zeilen oder Spalten mit vielen Nullen sparen Arbeit.</p>
+<p>Der <b>Laplace-Entwicklungssatz</b> gilt für jede Größe: Entwickelt nach Spalte \(j\) ist \(\det A=\sum_{i}(-1)^{i+j}a_{ij}\det A_{ij}\), wobei \(A_{ij}\) durch Streichen von Zeile \(i\) und Spalte \(j\) entsteht. Nach der 1. Spalte: \(\det A=1\cdot\det\begin{pmatrix}2&4\\1&2\end{pmatrix}-1\cdot\det\begin{pmatrix}2&3\\1&2\end{pmatrix}\) \({}+2\cdot\det\begin{pmatrix}2&3\\2&4\end{pmatrix}\) \({}=0-1+4=3\). Zeilen oder Spalten mit vielen Nullen sparen Arbeit.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Fahr mit der Maus über die sechs Terme: Ihre drei Faktoren leuchten im Schema auf, gelb für plus, <span class="c-red">rot</span> für minus.</li>
@@ -131,7 +131,7 @@ export const kap3: Chapter = {
   <li>Mach bei „Bsp. 1“ die 2. Zeile gleich der ersten, also 1, 2, 3: Die Determinante wird 0.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(\det\begin{pmatrix}a&b\\c&d\end{pmatrix}=ad-bc\) &nbsp;·&nbsp; Sarrus: Hauptdiagonalen plus, Nebendiagonalen minus, <b>nur</b> für \(3\times 3\)</p>
+  <p>\(\det\begin{pmatrix}a&b\\c&d\end{pmatrix}=ad-bc\) &nbsp;·&nbsp; Sarrus: Hauptdiagonalen plus, Nebendiagonalen minus, <b>nur</b> für \(3\times 3\); ab \(4\times 4\) Laplace oder Gauß</p>
   <p>Laplace nach Spalte \(j\): \(\det A=\sum_i(-1)^{i+j}a_{ij}\det A_{ij}\)</p>
   <p>\(\det A\ne 0\Leftrightarrow A\) invertierbar &nbsp;·&nbsp; \(\det(AB)=\det A\cdot\det B\) &nbsp;·&nbsp; \(\det A^\top=\det A\)</p>
 </div>`,
@@ -142,8 +142,8 @@ export const kap3: Chapter = {
       sec: '3.6',
       title: 'Eigenwerte und Eigenvektoren',
       nav: 'Eigenwerte',
-      explain: String.raw`<p>Ein Vektor \(\mathbf{x}\ne\mathbf{0}\) heißt <b>Eigenvektor</b> von \(A\) zum <b>Eigenwert</b> \(\lambda\), wenn \(A\mathbf{x}=\lambda\mathbf{x}\) gilt: \(A\) ändert seine Richtung nicht, sondern streckt ihn nur. Aus \((A-\lambda I)\mathbf{x}=\mathbf{0}\) mit \(\mathbf{x}\ne\mathbf{0}\) folgt die <b>charakteristische Gleichung</b> \(\det(A-\lambda I)=0\), für \(2\times 2\) also \(\lambda^2-(\operatorname{Spur}A)\,\lambda+\det A=0\).</p>
-<p>Beispiel 3.6.2: \(A=\begin{pmatrix}1&4\\2&3\end{pmatrix}\) hat \((1-\lambda)(3-\lambda)-8=\lambda^2-4\lambda-5=(\lambda-5)(\lambda+1)\), also \(\lambda_1=5\) und \(\lambda_2=-1\). Dazu gehören die Eigenvektoren \((1,1)\) zu \(\lambda_1\) und \((2,-1)\) zu \(\lambda_2\). Probe: \(\lambda_1+\lambda_2=4=\operatorname{Spur}A\) und \(\lambda_1\lambda_2=-5=\det A\).</p>
+      explain: String.raw`<p>Ein Vektor \(\mathbf{x}\ne\mathbf{0}\) heißt <b>Eigenvektor</b> von \(A\) zum <b>Eigenwert</b> \(\lambda\), wenn \(A\mathbf{x}=\lambda\mathbf{x}\) gilt: \(A\mathbf{x}\) bleibt auf der Geraden durch den Ursprung und \(\mathbf{x}\). Für \(\lambda\lt 0\) kehrt sich die Richtung um, für \(\lambda=0\) ist \(A\mathbf{x}=\mathbf{0}\). Aus \((A-\lambda I)\mathbf{x}=\mathbf{0}\) mit \(\mathbf{x}\ne\mathbf{0}\) folgt die <b>charakteristische Gleichung</b> \(\det(A-\lambda I)=0\), für \(2\times 2\) also \(\lambda^2-(\operatorname{Spur}A)\,\lambda+\det A=0\).</p>
+<p>Beispiel 3.6.2: \(A=\begin{pmatrix}1&4\\2&3\end{pmatrix}\) hat \((1-\lambda)(3-\lambda)-8=\lambda^2-4\lambda-5\) \({}=(\lambda-5)(\lambda+1)\), also \(\lambda_1=5\) und \(\lambda_2=-1\). Dazu gehören die Eigenvektoren \((1,1)\) zu \(\lambda_1\) und \((2,-1)\) zu \(\lambda_2\). Probe: \(\lambda_1+\lambda_2=4=\operatorname{Spur}A\) und \(\lambda_1\lambda_2=-5=\det A\).</p>
 <h4>Was du siehst</h4>
 <ul>
   <li>Der <span class="c-ink">blaue</span> Pfeil ist ein Einheitsvektor \(\mathbf{x}\), der <span class="c-red">rote</span> sein Bild \(A\mathbf{x}\). Die violette Ellipse ist das Bild des Einheitskreises.</li>
@@ -168,7 +168,7 @@ export const kap3: Chapter = {
       title: 'Ausgleichsgerade (Methode der kleinsten Quadrate)',
       nav: 'Ausgleich',
       explain: String.raw`<p>Messpunkte \((t_i,y_i)\), \(i=1,\dots,m\), liegen fast nie exakt auf einer Geraden. Das LGS \(x_1+x_2t_i=y_i\) hat dann mehr Gleichungen als Unbekannte und keine Lösung. Die <b>Methode der kleinsten Quadrate</b> sucht stattdessen die Gerade \(f(t)=x_1+x_2t\), für die die Summe der Fehlerquadrate \(\sum_{i=1}^{m}(y_i-f(t_i))^2=\|A\mathbf{x}-\mathbf{b}\|^2\) am kleinsten ist; \(A\) hat die Zeilen \((1,t_i)\), \(\mathbf{b}\) die Einträge \(y_i\).</p>
-<p>Die Lösung erfüllt die <b>Normalengleichung</b> \(A^\top A\,\mathbf{x}=A^\top\mathbf{b}\), ausgeschrieben \(\begin{pmatrix}m&\sum t_i\\\sum t_i&\sum t_i^2\end{pmatrix}\begin{pmatrix}x_1\\x_2\end{pmatrix}=\begin{pmatrix}\sum y_i\\\sum t_iy_i\end{pmatrix}\). Für die Punkte \((1;\,1)\), \((2;\,3)\), \((3;\,2)\) heißt das \(3x_1+6x_2=6\) und \(6x_1+14x_2=13\), also \(x_2=0{,}5\), \(x_1=1\) und \(f(t)=1+0{,}5\,t\) mit der Fehlerquadratsumme \(0{,}25+1+0{,}25=1{,}5\).</p>
+<p>Die Lösung erfüllt die <b>Normalengleichung</b> \(A^\top A\,\mathbf{x}=A^\top\mathbf{b}\) (auch: Normalgleichungen), ausgeschrieben \(\begin{pmatrix}m&\sum t_i\\\sum t_i&\sum t_i^2\end{pmatrix}\begin{pmatrix}x_1\\x_2\end{pmatrix}=\begin{pmatrix}\sum y_i\\\sum t_iy_i\end{pmatrix}\). Für die Punkte \((1;\,1)\), \((2;\,3)\), \((3;\,2)\) heißt das \(3x_1+6x_2=6\) und \(6x_1+14x_2=13\), also \(x_2=0{,}5\), \(x_1=1\) und \(f(t)=1+0{,}5\,t\) mit der Fehlerquadratsumme \(0{,}25+1+0{,}25=1{,}5\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Zieh einen Punkt weit nach oben: Die <span class="c-green">grüne</span> Gerade kippt mit, denn große Abweichungen zählen quadratisch.</li>

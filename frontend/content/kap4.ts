@@ -81,7 +81,7 @@ export const kap4: Chapter = {
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Wähle „Skript-Beispiel“ und gehe mit „Weiter ▶“ Schritt für Schritt: Ab dem zweiten Koeffizienten steht darunter das Produkt aus dem letzten Ergebnis und \(x_0\), darunter die Summe.</li>
-  <li>„Grad 3, Nullstelle 3“: Nach drei Klicks auf „Weiter ▶“ ist der Rest 0, also spaltet sich \(x-3\) ab: \(2x^3-3x^2-11x+6=(x-3)(2x^2+3x-2)\).</li>
+  <li>„Grad 3, Nullstelle 3“: Nach drei Klicks auf „Weiter ▶“ ist der Rest 0, also spaltet sich \(x-3\) ab: \(2x^3-3x^2-11x+6\) \({}=(x-3)(2x^2+3x-2)\).</li>
   <li>„mit Rest“: Nach drei Klicks auf „Weiter ▶“ bleibt bei \(x_0=2\) der Rest 9, und die Anzeige meldet „Rest ≠ 0: x₀ ist keine Nullstelle“.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
@@ -108,7 +108,7 @@ export const kap4: Chapter = {
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>\(n+1\) Punkte mit verschiedenen \(x_k\) \(\Rightarrow\) genau ein Polynom vom Grad \(\le n\)</p>
-  <p>\(p(x)=b_0+b_1(x-x_0)+\dots+b_n(x-x_0)\cdots(x-x_{n-1})\)</p>
+  <p>\(p(x)=b_0+b_1(x-x_0)+\dots\) \({}+b_n(x-x_0)\cdots(x-x_{n-1})\)</p>
   <p>dividierte Differenzen: \(b_1=\frac{y_1-y_0}{x_1-x_0}\); die \(b_k\) stehen in der obersten Schräge.</p>
 </div>`,
     },
@@ -134,7 +134,7 @@ export const kap4: Chapter = {
 <div class="merke"><span class="tag">Merke</span>
   <p>erst faktorisieren und kürzen, dann ablesen</p>
   <p>Nullstelle: gekürzter Zähler \(=0\) &nbsp;·&nbsp; Pol: gekürzter Nenner \(=0\) &nbsp;·&nbsp; hebbare Lücke: Nennernullstelle, die sich wegkürzt</p>
-  <p>Zählergrad \(\lt\) Nennergrad: \(y=0\) &nbsp;·&nbsp; gleicher Grad: \(y=\frac{a_n}{b_n}\) &nbsp;·&nbsp; Zählergrad \(=\) Nennergrad \(+1\): schräge Asymptote</p>
+  <p>Zählergrad \(\lt\) Nennergrad: \(y=0\) &nbsp;·&nbsp; gleicher Grad: \(y=\frac{a_n}{b_n}\) (Quotient der höchsten Koeffizienten) &nbsp;·&nbsp; Zählergrad \(=\) Nennergrad \(+1\): schräge Asymptote</p>
 </div>`,
     },
     {
@@ -143,7 +143,7 @@ export const kap4: Chapter = {
       sec: '4.5 · 4.6',
       title: 'Winkelfunktionen am Einheitskreis',
       nav: 'sin/cos/tan',
-      explain: String.raw`<p>Am Einheitskreis gehört zum Winkel \(x\) im Bogenmaß (der Länge des Kreisbogens) der Punkt \((\cos x;\sin x)\). Daher gilt immer \(\sin^2 x+\cos^2 x=1\). Der Tangens \(\tan x=\frac{\sin x}{\cos x}\) ist der Abschnitt auf der Tangente \(x=1\) und für \(\cos x=0\) nicht definiert. Umgerechnet wird mit \(180^\circ=\pi\): \(30^\circ=\frac{\pi}{6}\), \(90^\circ=\frac{\pi}{2}\).</p>
+      explain: String.raw`<p>Am Einheitskreis gehört zum Winkel \(x\) im Bogenmaß (der Länge des Kreisbogens) der Punkt \((\cos x;\sin x)\). Daher gilt immer \(\sin^2 x+\cos^2 x=1\). Der Tangens \(\tan x=\frac{\sin x}{\cos x}\) ist der Abschnitt auf der senkrechten Tangente im Punkt \((1;0)\) und für \(\cos x=0\) nicht definiert. Umgerechnet wird mit \(180^\circ=\pi\): \(30^\circ=\frac{\pi}{6}\), \(90^\circ=\frac{\pi}{2}\).</p>
 <p>Wichtige Werte: \(\sin\frac{\pi}{6}=\frac{1}{2}\), \(\cos\frac{\pi}{6}=\frac{\sqrt{3}}{2}\approx 0{,}866\), \(\sin\frac{\pi}{4}=\cos\frac{\pi}{4}=\frac{\sqrt{2}}{2}\). Sinus und Kosinus sind \(2\pi\)-periodisch, der Tangens \(\pi\)-periodisch; \(\sin\) ist ungerade, \(\cos\) gerade, und \(\cos x=\sin\left(x+\frac{\pi}{2}\right)\).</p>
 <p>Trägst du den Winkel auf der x-Achse ab, entstehen im zweiten Bild die Kurven: Die Höhe des Punktes ergibt die Sinuskurve, seine waagerechte Lage die Kosinuskurve.</p>
 <h4>Probier's aus</h4>
@@ -167,7 +167,7 @@ export const kap4: Chapter = {
       nav: 'exp/log',
       explain: String.raw`<p>Für eine Basis \(b\gt 0\), \(b\ne 1\) ist \(f(x)=b^x\) auf ganz \(\mathbb{R}\) definiert, immer positiv und geht durch \((0;1)\); für \(b\gt 1\) wächst sie streng monoton, für \(0\lt b\lt 1\) fällt sie. Die wichtigste Basis ist \(e\approx 2{,}718\), denn \((e^x)'=e^x\). Jede andere Basis führst du darauf zurück: \(b^x=e^{x\ln b}\).</p>
 <p>Der Logarithmus \(\log_b\) ist die Umkehrfunktion: \(\log_b y=x\Leftrightarrow b^x=y\), definiert für \(y\gt 0\). Sein Graph ist der von \(b^x\), gespiegelt an \(y=x\), und geht durch \((1;0)\). Der natürliche Logarithmus ist \(\ln=\log_e\), und es gilt \(\log_b y=\frac{\ln y}{\ln b}\).</p>
-<p>Die Rechenregeln folgen aus \(b^{x+y}=b^x\,b^y\): \(\log_b(uv)=\log_b u+\log_b v\), \(\log_b\frac{u}{v}=\log_b u-\log_b v\), \(\log_b u^r=r\log_b u\). Beispiel: \(\log_2 8=\log_2 2+\log_2 4=1+2=3\).</p>
+<p>Die Rechenregeln folgen aus \(b^{x+y}=b^x\,b^y\), für \(u,v\gt 0\): \(\log_b(uv)=\log_b u+\log_b v\), \(\log_b\frac{u}{v}=\log_b u-\log_b v\), \(\log_b u^r=r\log_b u\). Beispiel: \(\log_2 8=\log_2 2+\log_2 4=1+2=3\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Beim Start zeigt der Punkt \(2^{1{,}5}=2\sqrt{2}\approx 2{,}828\), der <span class="c-red">rote</span> Spiegelpunkt dazu \(\log_2 2{,}828\approx 1{,}5\). Ziehe den Punkt: Die Koordinaten tauschen immer die Plätze.</li>
@@ -176,7 +176,7 @@ export const kap4: Chapter = {
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>\(b^x=e^{x\ln b}\) &nbsp;·&nbsp; \(\log_b y=\frac{\ln y}{\ln b}\) &nbsp;·&nbsp; \(\log_b y=x\Leftrightarrow b^x=y\)</p>
-  <p>\(\log_b(uv)=\log_b u+\log_b v\) &nbsp;·&nbsp; \(\log_b\frac{u}{v}=\log_b u-\log_b v\) &nbsp;·&nbsp; \(\log_b u^r=r\log_b u\)</p>
+  <p>\(\log_b(uv)=\log_b u+\log_b v\) &nbsp;·&nbsp; \(\log_b\frac{u}{v}=\log_b u-\log_b v\) &nbsp;·&nbsp; \(\log_b u^r=r\log_b u\) (\(u,v\gt 0\))</p>
   <p>\(e^0=1\), \(\ln 1=0\), \(\ln e=1\) &nbsp;·&nbsp; \(\ln x\) nur für \(x\gt 0\)</p>
 </div>`,
     },

@@ -14,7 +14,7 @@ export const kap5: Chapter = {
       title: 'Folgen, Grenzwert und ε-Umgebung',
       nav: 'Folgen',
       explain: String.raw`<p>Eine Folge \((a_n)\) ordnet jeder natürlichen Zahl \(n\) eine reelle Zahl \(a_n\) zu. Sie <b>konvergiert</b> gegen den Grenzwert \(a\), wenn es zu jedem \(\varepsilon\gt 0\) einen Index \(n_0\) gibt, ab dem alle Glieder in der ε-Umgebung \((a-\varepsilon,a+\varepsilon)\) liegen: \(|a_n-a|\lt\varepsilon\) für alle \(n\ge n_0\).</p>
-<p>Beispiel: Für \(a_n=\frac{1}{n}\) und \(\varepsilon=0{,}2\) gilt \(\frac{1}{n}\lt 0{,}2\) genau für \(n\gt 5\), also ist \(n_0=6\). Kleineres ε verlangt meist ein größeres \(n_0\), aber es gibt immer eines. Eine Folge ohne Grenzwert heißt divergent; wächst sie über jede Schranke, heißt sie bestimmt divergent gegen \(\infty\).</p>
+<p>Beispiel: Für \(a_n=\frac{1}{n}\) und \(\varepsilon=0{,}2\) gilt \(\frac{1}{n}\lt 0{,}2\) genau für \(n\gt 5\), also ist \(n_0=6\). Kleineres ε verlangt meist ein größeres \(n_0\), aber es gibt immer eines. Eine Folge ohne Grenzwert heißt divergent; bleibt sie ab einem Index über jeder noch so großen Schranke, heißt sie bestimmt divergent gegen \(\infty\).</p>
 <h4>Was du siehst</h4>
 <ul>
   <li>Jeder Punkt ist ein Glied \((n,a_n)\): <span class="c-green">grüne</span> Punkte liegen im ε-Streifen, <span class="c-red">rote</span> außerhalb.</li>
@@ -39,9 +39,9 @@ export const kap5: Chapter = {
       sec: '5.2',
       title: 'Unendliche Reihen und die Zahl e',
       nav: 'Reihen',
-      explain: String.raw`<p>Eine unendliche Reihe \(\sum_{k=1}^{\infty}a_k\) ist der Grenzwert ihrer Partialsummen \(s_n=a_1+a_2+\dots+a_n\). Existiert \(\lim_{n\to\infty}s_n=s\), heißt die Reihe konvergent mit dem Wert \(s\), sonst divergent.</p>
+      explain: String.raw`<p>Eine unendliche Reihe \(\sum_{k=1}^{\infty}a_k\) ist die Folge ihrer Partialsummen \(s_n=a_1+a_2+\dots+a_n\). Existiert \(\lim_{n\to\infty}s_n=s\), heißt die Reihe konvergent, und \(s\) ist ihr Wert, geschrieben \(\sum_{k=1}^{\infty}a_k=s\). Sonst heißt sie divergent.</p>
 <p>Die geometrische Reihe \(\sum_{k=0}^{\infty}q^k=\frac{1}{1-q}\) konvergiert für \(|q|\lt 1\); mit \(q=\frac{1}{2}\) und Start bei \(k=1\) ist ihr Wert \(1\). Notwendig für Konvergenz ist \(a_k\to 0\), aber das reicht nicht: Die harmonische Reihe \(\sum\frac{1}{k}\) divergiert, ihre Partialsummen wachsen wie \(\ln n\).</p>
-<p>Die Eulersche Zahl hat zwei Gesichter: \(e=\sum_{k=0}^{\infty}\frac{1}{k!}=\lim_{n\to\infty}\left(1+\frac{1}{n}\right)^n\approx 2{,}71828\).</p>
+<p>Die Eulersche Zahl hat zwei Gesichter: \(e=\sum_{k=0}^{\infty}\frac{1}{k!}\) \({}=\lim_{n\to\infty}\left(1+\frac{1}{n}\right)^n\approx 2{,}71828\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Wähle „Σ 1/k (harmonisch)“ und ziehe „Glieder“ auf 150: Die <span class="c-ink">blauen Balken</span> werden winzig, die <span class="c-green">grünen</span> Partialsummen steigen trotzdem weiter.</li>
@@ -50,7 +50,7 @@ export const kap5: Chapter = {
   <li>Bei „Σ (−1)ᵏ⁺¹/k“ springen die Partialsummen abwechselnd über und unter \(\ln 2\approx 0{,}693\) und kommen nur langsam näher.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(\sum_{k=1}^{\infty}a_k=\lim_{n\to\infty}s_n\) mit \(s_n=a_1+\dots+a_n\)</p>
+  <p>Wert \(\sum_{k=1}^{\infty}a_k=\lim_{n\to\infty}s_n\), falls der Grenzwert der Partialsummen \(s_n=a_1+\dots+a_n\) existiert</p>
   <p>\(\sum_{k=0}^{\infty}q^k=\frac{1}{1-q}\) für \(|q|\lt 1\) &nbsp;·&nbsp; \(\sum\frac{1}{k}\) divergiert &nbsp;·&nbsp; \(\sum\frac{1}{k^2}=\frac{\pi^2}{6}\)</p>
   <p>\(a_k\to 0\) ist notwendig, nicht hinreichend &nbsp;·&nbsp; \(e=\sum_{k=0}^{\infty}\frac{1}{k!}\)</p>
 </div>`,
@@ -61,7 +61,7 @@ export const kap5: Chapter = {
       sec: '5.3',
       title: 'Grenzwerte von Funktionen, links- und rechtsseitig',
       nav: 'lim f(x)',
-      explain: String.raw`<p>\(\lim_{x\to x_0}f(x)=g\) heißt: Für <b>jede</b> Folge \(x_n\to x_0\) mit \(x_n\ne x_0\) gilt \(f(x_n)\to g\). Lässt du nur Folgen von links (\(x_n\lt x_0\)) oder von rechts (\(x_n\gt x_0\)) zu, erhältst du den links- und den rechtsseitigen Grenzwert \(\lim_{x\to x_0^-}f(x)\) und \(\lim_{x\to x_0^+}f(x)\).</p>
+      explain: String.raw`<p>\(\lim_{x\to x_0}f(x)=g\) heißt: Für <b>jede</b> Folge \(x_n\to x_0\) im Definitionsbereich mit \(x_n\ne x_0\) gilt \(f(x_n)\to g\). Lässt du nur Folgen von links (\(x_n\lt x_0\)) oder von rechts (\(x_n\gt x_0\)) zu, erhältst du den links- und den rechtsseitigen Grenzwert \(\lim_{x\to x_0^-}f(x)\) und \(\lim_{x\to x_0^+}f(x)\).</p>
 <p>Der Grenzwert existiert genau dann, wenn beide einseitigen Grenzwerte existieren und gleich sind. Der Funktionswert \(f(x_0)\) spielt dabei keine Rolle, er muss nicht einmal definiert sein: \(\frac{x^2-1}{x-1}=x+1\) für \(x\ne 1\), also ist \(\lim_{x\to 1}\frac{x^2-1}{x-1}=2\).</p>
 <p>Im Skript-Beispiel ist \(s(x)=\frac{x}{2}\) links von 3 und \(s(x)=3\) rechts davon. Links strebt \(s\) gegen \(1{,}5\), rechts gegen \(3\): Bei \(x_0=3\) gibt es keinen Grenzwert, obwohl \(s(3)=2\) definiert ist.</p>
 <h4>Probier's aus</h4>

@@ -34,7 +34,7 @@ export const kap6: Chapter = {
       sec: '6.1',
       title: 'Ableitungsfunktion und Ableitungsregeln',
       nav: 'Regeln',
-      explain: String.raw`<p>Ordnest du jeder Stelle \(x\) die Tangentensteigung \(f'(x)\) zu, entsteht die Ableitungsfunktion \(f'\). Wo \(f'\gt 0\) ist, steigt \(f\), wo \(f'\lt 0\) ist, fällt \(f\), und jede waagerechte Tangente ist eine Nullstelle von \(f'\).</p>
+      explain: String.raw`<p>Ordnest du jeder Stelle \(x\) die Tangentensteigung \(f'(x)\) zu, entsteht die Ableitungsfunktion \(f'\). Ist \(f'\gt 0\) auf einem Intervall, steigt \(f\) dort, ist \(f'\lt 0\), fällt \(f\) dort, und jede Stelle mit waagerechter Tangente ist eine Nullstelle von \(f'\).</p>
 <p>Du musst nicht jedes Mal den Grenzwert bilden. Es genügen wenige Grundableitungen, \((x^n)'=n\,x^{n-1}\), \((\sin x)'=\cos x\), \((e^x)'=e^x\), \((\ln x)'=\frac{1}{x}\), und die Regeln für Summe, Faktor, Produkt, Quotient und Verkettung. Beispiele: Produktregel \((x^2\sin x)'=2x\sin x+x^2\cos x\), Kettenregel \(\left(e^{-x^2}\right)'=-2x\,e^{-x^2}\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -55,7 +55,7 @@ export const kap6: Chapter = {
       sec: '6.2',
       title: 'Extremwerte und Wendepunkte',
       nav: 'Extremwerte',
-      explain: String.raw`<p>Hat ein differenzierbares \(f\) in \(x_0\) ein lokales Extremum, dann ist \(f'(x_0)=0\). Diese Bedingung ist nur <b>notwendig</b>: Solche stationären Stellen sind Kandidaten. Wechselt \(f'\) dort das Vorzeichen von \(+\) nach \(-\), liegt ein Hochpunkt vor, von \(-\) nach \(+\) ein Tiefpunkt, sonst ein Sattelpunkt.</p>
+      explain: String.raw`<p>Hat ein differenzierbares \(f\) an einer inneren Stelle \(x_0\) seines Definitionsbereichs ein lokales Extremum, dann ist \(f'(x_0)=0\). Diese Bedingung ist nur <b>notwendig</b>: Solche stationären Stellen sind Kandidaten. Wechselt \(f'\) dort das Vorzeichen von \(+\) nach \(-\), liegt ein Hochpunkt vor, von \(-\) nach \(+\) ein Tiefpunkt. Hat \(f'\) nahe \(x_0\) links und rechts dasselbe Vorzeichen, ist dort kein Extremum, sondern ein Sattelpunkt.</p>
 <p>Hinreichend ist auch der \(f''\)-Test: \(f'(x_0)=0\) und \(f''(x_0)\gt 0\) ergibt ein Minimum, \(f''(x_0)\lt 0\) ein Maximum; bei \(f''(x_0)=0\) entscheidet er nichts. Wendepunkte sind Stellen, an denen \(f''\) das Vorzeichen wechselt, also die Krümmung umschlägt.</p>
 <p>Beispiel \(f(x)=x^3-3x\): \(f'(x)=3x^2-3=0\) bei \(x=\pm 1\). Mit \(f''(x)=6x\) ist \(f''(-1)=-6\lt 0\), also Hochpunkt \((-1;2)\), und \(f''(1)=6\gt 0\), also Tiefpunkt \((1;-2)\). Der Wendepunkt liegt bei \(x=0\).</p>
 <h4>Probier's aus</h4>
@@ -65,7 +65,7 @@ export const kap6: Chapter = {
   <li>Wähle <code>x^4</code>: Auch hier ist \(f''(0)=0\), trotzdem ist 0 ein Minimum, denn \(f'(x)=4x^3\) wechselt von \(-\) nach \(+\).</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>notwendig: \(f'(x_0)=0\) &nbsp;·&nbsp; hinreichend: Vorzeichenwechsel von \(f'\) in \(x_0\)</p>
+  <p>notwendig (innere Stelle): \(f'(x_0)=0\) &nbsp;·&nbsp; hinreichend: Vorzeichenwechsel von \(f'\) in \(x_0\)</p>
   <p>\(f'(x_0)=0\) und \(f''(x_0)\gt 0\): Minimum &nbsp;·&nbsp; \(f'(x_0)=0\) und \(f''(x_0)\lt 0\): Maximum</p>
   <p>Wendepunkt: \(f''\) wechselt das Vorzeichen; \(f''(x_0)=0\) allein reicht nicht.</p>
 </div>`,
@@ -97,7 +97,7 @@ export const kap6: Chapter = {
       title: 'Regel von de l’Hospital',
       nav: 'l’Hospital',
       explain: String.raw`<p>Führt \(\lim_{x\to a}\frac{f(x)}{g(x)}\) auf einen unbestimmten Ausdruck \(\frac{0}{0}\) oder \(\frac{\infty}{\infty}\), so gilt \(\lim_{x\to a}\frac{f(x)}{g(x)}=\lim_{x\to a}\frac{f'(x)}{g'(x)}\), falls der Grenzwert der Ableitungen existiert. Zähler und Nenner werden <b>getrennt</b> abgeleitet, nicht mit der Quotientenregel.</p>
-<p>Beispiel: \(\lim_{x\to 0}\frac{e^x-1}{x}\) ist vom Typ \(\frac{0}{0}\), Ableiten gibt \(\frac{e^x}{1}\to 1\). Steht nach dem Ableiten wieder \(\frac{0}{0}\) da, wendest du die Regel noch einmal an: \(\lim_{x\to 0}\frac{1-\cos x}{x^2}=\lim_{x\to 0}\frac{\sin x}{2x}=\lim_{x\to 0}\frac{\cos x}{2}=\frac{1}{2}\).</p>
+<p>Beispiel: \(\lim_{x\to 0}\frac{e^x-1}{x}\) ist vom Typ \(\frac{0}{0}\), Ableiten gibt \(\frac{e^x}{1}\to 1\). Steht nach dem Ableiten wieder \(\frac{0}{0}\) da, wendest du die Regel noch einmal an: \(\lim_{x\to 0}\frac{1-\cos x}{x^2}=\lim_{x\to 0}\frac{\sin x}{2x}\) \({}=\lim_{x\to 0}\frac{\cos x}{2}=\frac{1}{2}\).</p>
 <p>Andere Typen wie \(0\cdot\infty\) oder \(\infty-\infty\) formst du erst in einen Bruch um, etwa \(x\ln x=\frac{\ln x}{1/x}\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -118,7 +118,7 @@ export const kap6: Chapter = {
       title: 'Taylor-Polynome und Taylor-Reihen',
       nav: 'Taylor',
       explain: String.raw`<p>Das Taylor-Polynom vom Grad \(n\) um \(x_0\) ist \(T_n(x)=\sum_{k=0}^{n}\frac{f^{(k)}(x_0)}{k!}(x-x_0)^k\). Es hat in \(x_0\) denselben Wert und dieselben ersten \(n\) Ableitungen wie \(f\): \(T_1\) ist die Tangente, \(T_2\) die Schmiegparabel.</p>
-<p>Der Fehler ist das Restglied \(R_n(x)=f(x)-T_n(x)=\frac{f^{(n+1)}(\xi)}{(n+1)!}(x-x_0)^{n+1}\) mit einem \(\xi\) zwischen \(x_0\) und \(x\). Für \(n\to\infty\) entsteht die Taylor-Reihe; sie stellt \(f\) überall dort dar, wo \(R_n(x)\to 0\) geht.</p>
+<p>Der Fehler ist das Restglied \(R_n(x)=f(x)-T_n(x)\) \({}=\frac{f^{(n+1)}(\xi)}{(n+1)!}(x-x_0)^{n+1}\) mit einem \(\xi\) zwischen \(x_0\) und \(x\). Ist \(f\) beliebig oft differenzierbar, entsteht für \(n\to\infty\) die Taylor-Reihe; sie stellt \(f\) genau dort dar, wo \(R_n(x)\to 0\) geht.</p>
 <p>Beispiel \(e^x\) um 0: Alle Ableitungen sind \(e^0=1\), also \(T_3(x)=1+x+\frac{x^2}{2}+\frac{x^3}{6}\). Bei \(x=1\) gibt das \(2{,}6667\), der Fehler zu \(e\) ist \(0{,}0516\).</p>
 <h4>Probier's aus</h4>
 <ul class="try">

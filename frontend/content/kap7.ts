@@ -13,7 +13,7 @@ export const kap7: Chapter = {
       sec: '7.1',
       title: 'Unter- und Obersummen, Riemann-Integral',
       nav: 'Riemann',
-      explain: String.raw`<p>Zerlege \([a,b]\) in \(n\) Streifen der Breite \(h=\frac{b-a}{n}\). Auf dem \(k\)-ten Streifen sei \(m_k\) das Infimum und \(M_k\) das Supremum von \(f\). Die <b>Untersumme</b> \(s_n=\sum_{k=1}^{n}m_k\,h\) liegt nie über dem Integral, die <b>Obersumme</b> \(S_n=\sum_{k=1}^{n}M_k\,h\) nie darunter.</p>
+      explain: String.raw`<p>Zerlege \([a,b]\) in \(n\) Streifen der Breite \(h=\frac{b-a}{n}\). Für beschränktes \(f\) sei auf dem \(k\)-ten Streifen \(m_k\) das Infimum und \(M_k\) das Supremum von \(f\). Die <b>Untersumme</b> \(s_n=\sum_{k=1}^{n}m_k\,h\) liegt nie über dem Integral, die <b>Obersumme</b> \(S_n=\sum_{k=1}^{n}M_k\,h\) nie darunter.</p>
 <p>\(f\) heißt Riemann-integrierbar, wenn Unter- und Obersummen bei immer feinerer Zerlegung gegen denselben Wert streben; dieser Wert ist \(\int_a^b f(x)\,dx\). Stetige und monotone Funktionen sind integrierbar; Fläche unter der x-Achse zählt negativ.</p>
 <p>Beispiel \(f(x)=x^2\) auf \([0,2]\) mit \(n=2\), also \(h=1\): \(s_2=0\cdot 1+1\cdot 1=1\) und \(S_2=1\cdot 1+4\cdot 1=5\). Der exakte Wert \(\frac{8}{3}\approx 2{,}667\) liegt dazwischen. Weil \(f\) wächst, ist \(S_n-s_n=\big(f(2)-f(0)\big)\,h=4h\), und das geht für \(n\to\infty\) gegen 0.</p>
 <p>Im Bild reichen die <span class="c-ink">blauen Rechtecke</span> bis zum Minimum (Untersumme), die <span class="c-red">roten Streifen</span> darüber bis zum Maximum; zusammen ergeben sie die Obersumme.</p>
@@ -24,7 +24,7 @@ export const kap7: Chapter = {
   <li>Wähle „sin x auf [0, π]“ mit einer ungeraden Streifenzahl: Im mittleren Streifen liegt das Maximum im Inneren, nicht am Rand.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(s_n=\sum_{k=1}^{n}m_k\,h\le\int_a^b f(x)\,dx\le\sum_{k=1}^{n}M_k\,h=S_n\), \(h=\frac{b-a}{n}\)</p>
+  <p>\(s_n=\sum_{k=1}^{n}m_k\,h\le\int_a^b f(x)\,dx\) \({}\le\sum_{k=1}^{n}M_k\,h=S_n\), \(h=\frac{b-a}{n}\)</p>
   <p>integrierbar, wenn \(S_n-s_n\to 0\) &nbsp;·&nbsp; stetig oder monoton auf \([a,b]\) \(\Rightarrow\) integrierbar</p>
 </div>`,
     },
@@ -102,7 +102,7 @@ export const kap7: Chapter = {
       sec: '7.5',
       title: 'Numerische Integration: Trapez- und Simpsonregel',
       nav: 'Trapez/Simpson',
-      explain: String.raw`<p>Wenn du keine Stammfunktion findest, ersetzt du \(f\) stückweise durch einfache Funktionen. Die <b>Trapezregel</b> verbindet die Werte an den Stellen \(x_k=a+kh\), \(h=\frac{b-a}{N}\), durch Strecken: \(T=h\left(\frac{f(x_0)}{2}+f(x_1)+\dots+f(x_{N-1})+\frac{f(x_N)}{2}\right)\). Ihr Fehler ist höchstens \(\frac{b-a}{12}\,h^2\max|f''|\).</p>
+      explain: String.raw`<p>Wenn du keine Stammfunktion findest, ersetzt du \(f\) stückweise durch einfache Funktionen. Die <b>Trapezregel</b> verbindet die Werte \(f_k=f(x_k)\) an den Stellen \(x_k=a+kh\), \(h=\frac{b-a}{N}\), durch Strecken: \(T=h\left(\frac{f_0}{2}+f_1+\dots+f_{N-1}+\frac{f_N}{2}\right)\). Bei stetigem \(f''\) ist ihr Fehler höchstens \(\frac{b-a}{12}\,h^2\max|f''|\).</p>
 <p>Die <b>Simpsonregel</b> legt über je zwei Teilintervalle eine Parabel durch drei Punkte und integriert sie: \(\frac{h}{3}\left(f_0+4f_1+f_2\right)\) pro Doppelstreifen. Ihr Fehler ist von der Ordnung \(h^4\), für Polynome bis Grad 3 ist sie exakt. Im Werkzeug zählt \(N\) die Bögen: \(N\) Trapeze oder \(N\) Parabeln.</p>
 <p>Beispiel \(\int_0^{\pi}\sin x\,dx=2\): Trapez mit \(N=2\), \(h=\frac{\pi}{2}\), gibt \(\frac{\pi}{2}\left(0+1+0\right)\approx 1{,}571\). Simpson mit einem Bogen über dieselben drei Punkte gibt \(\frac{\pi}{6}\left(0+4+0\right)\approx 2{,}094\). Im Bild sind die Trapeze bzw. Parabeln <span class="c-green">grün</span>.</p>
 <h4>Probier's aus</h4>
@@ -112,7 +112,7 @@ export const kap7: Chapter = {
   <li>Wähle „x³ auf [0, 2] (exakt 4)“: Simpson liefert schon mit einem Bogen genau 4, die Trapezregel mit \(N=1\) dagegen 8.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>Trapez: \(T=h\left(\frac{f(x_0)}{2}+f(x_1)+\dots+f(x_{N-1})+\frac{f(x_N)}{2}\right)\), \(h=\frac{b-a}{N}\)</p>
+  <p>Trapez: \(T=h\left(\frac{f_0}{2}+f_1+\dots+f_{N-1}+\frac{f_N}{2}\right)\), \(f_k=f(a+kh)\), \(h=\frac{b-a}{N}\)</p>
   <p>Simpson pro Doppelstreifen: \(\frac{h}{3}\left(f_0+4f_1+f_2\right)\), exakt für Polynome bis Grad 3</p>
   <p>Fehler: Trapez von der Ordnung \(h^2\), Simpson \(h^4\) &nbsp;·&nbsp; halbes \(h\): Fehler etwa \(\frac{1}{4}\) bzw. \(\frac{1}{16}\)</p>
 </div>`,
@@ -124,7 +124,7 @@ export const kap7: Chapter = {
       title: 'Ebene Kurven: Bogenlänge, Fläche, Krümmung',
       nav: 'Kurven',
       explain: String.raw`<p>Eine ebene Kurve ist durch \(\big(x(t),y(t)\big)\), \(t_0\le t\le t_1\), gegeben. Der Vektor \((x',y')\) ist tangential, sein Betrag ist die Geschwindigkeit. Die <b>Bogenlänge</b> summiert sie auf: \(L=\int_{t_0}^{t_1}\sqrt{x'^2+y'^2}\,dt\).</p>
-<p>Eine geschlossene Kurve, die gegen den Uhrzeigersinn läuft, umschließt die <b>Fläche</b> \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\). Die <b>Krümmung</b> \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\) misst, wie schnell sich die Richtung ändert; der Krümmungskreis mit Radius \(\frac{1}{|\kappa|}\) schmiegt sich an. In Polarform \(r(\varphi)\) wird \(A=\frac{1}{2}\int r^2\,d\varphi\) und \(L=\int\sqrt{r^2+r'^2}\,d\varphi\).</p>
+<p>Eine geschlossene Kurve ohne Selbstschnitt, die einmal gegen den Uhrzeigersinn läuft, umschließt die <b>Fläche</b> \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\). Die <b>Krümmung</b> \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\) misst, wie schnell sich die Richtung ändert; der Krümmungskreis mit Radius \(\frac{1}{|\kappa|}\) schmiegt sich an. In Polarform \(r(\varphi)\) wird \(A=\frac{1}{2}\int r^2\,d\varphi\) und \(L=\int\sqrt{r^2+r'^2}\,d\varphi\).</p>
 <p>Beispiel Kreis \(x=2\cos t\), \(y=2\sin t\): Die Geschwindigkeit ist überall 2, also \(L=2\cdot 2\pi=4\pi\approx 12{,}566\). Es ist \(x\,y'-x'\,y=4\), also \(A=\frac{1}{2}\cdot 4\cdot 2\pi=4\pi\), und \(\kappa=\frac{4}{8}=\frac{1}{2}\). Das durchlaufene Stück ist <span class="c-green">grün</span>, die Tangente <span class="c-red">rot</span>.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -134,7 +134,7 @@ export const kap7: Chapter = {
 </ul>
 <div class="merke"><span class="tag">Merke</span>
   <p>Bogenlänge \(L=\int_{t_0}^{t_1}\sqrt{x'(t)^2+y'(t)^2}\,dt\) &nbsp;·&nbsp; polar \(L=\int\sqrt{r^2+r'^2}\,d\varphi\)</p>
-  <p>Fläche (geschlossen, gegen den Uhrzeigersinn) \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\) &nbsp;·&nbsp; polar \(A=\frac{1}{2}\int r^2\,d\varphi\)</p>
+  <p>Fläche (geschlossen, einmal gegen den Uhrzeigersinn) \(A=\frac{1}{2}\int_{t_0}^{t_1}\left(x\,y'-x'\,y\right)dt\) &nbsp;·&nbsp; polar \(A=\frac{1}{2}\int r^2\,d\varphi\)</p>
   <p>Krümmung \(\kappa=\frac{x'y''-x''y'}{(x'^2+y'^2)^{3/2}}\), Krümmungsradius \(\frac{1}{|\kappa|}\)</p>
 </div>`,
     },

@@ -55,8 +55,8 @@ export const kap8: Chapter = {
       sec: '8.3',
       title: 'Tangentialebene und totales Differenzial',
       nav: 'Tangentialebene',
-      explain: String.raw`<p>Ist \(f\) differenzierbar, schmiegt sich im Punkt \((x_0,y_0)\) eine Ebene an die Fläche \(z=f(x,y)\) an, die <b>Tangentialebene</b> \(z=f(x_0,y_0)+f_x(x_0,y_0)\,(x-x_0)+f_y(x_0,y_0)\,(y-y_0)\). Ein Normalenvektor ist \((f_x,f_y,-1)\). Das <b>totale Differenzial</b> \(df=f_x\,dx+f_y\,dy\) beschreibt, um wie viel sich \(f\) bei kleinen Änderungen \(dx\), \(dy\) ungefähr ändert: \(\Delta f\approx df\).</p>
-<p>Beispiel \(f(x,y)=\frac{x^2}{2}+\frac{xy}{2}\) in \((1;0{,}5)\): \(f=0{,}75\), \(f_x=x+\frac{y}{2}=1{,}25\), \(f_y=\frac{x}{2}=0{,}5\). Die Tangentialebene ist \(z=0{,}75+1{,}25(x-1)+0{,}5(y-0{,}5)=1{,}25x+0{,}5y-0{,}75\). Mit \(dx=dy=0{,}1\) ist \(df=0{,}175\); genau ändert sich \(f\) um \(0{,}185\).</p>
+      explain: String.raw`<p>Ist \(f\) differenzierbar, schmiegt sich im Punkt \((x_0,y_0)\) eine Ebene an die Fläche \(z=f(x,y)\) an, die <b>Tangentialebene</b> \(z=f(x_0,y_0)+f_x(x_0,y_0)\,(x-x_0)\) \({}+f_y(x_0,y_0)\,(y-y_0)\). Ein Normalenvektor ist \((f_x,f_y,-1)\). Das <b>totale Differenzial</b> \(df=f_x\,dx+f_y\,dy\) beschreibt, um wie viel sich \(f\) bei kleinen Änderungen \(dx\), \(dy\) ungefähr ändert: \(\Delta f\approx df\).</p>
+<p>Beispiel \(f(x,y)=\frac{x^2}{2}+\frac{xy}{2}\) in \((1;0{,}5)\): \(f=0{,}75\), \(f_x=x+\frac{y}{2}=1{,}25\), \(f_y=\frac{x}{2}=0{,}5\). Die Tangentialebene ist \(z=0{,}75+1{,}25(x-1)+0{,}5(y-0{,}5)\) \({}=1{,}25x+0{,}5y-0{,}75\). Mit \(dx=dy=0{,}1\) ist \(df=0{,}175\); genau ändert sich \(f\) um \(0{,}185\).</p>
 <p>Im Bild liegt die Ebene auf der Fläche, der <span class="c-red">rote</span> Punkt ist der Berührpunkt, der <span class="c-green">grüne</span> Pfeil die Normale (nach oben gedreht).</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -65,7 +65,7 @@ export const kap8: Chapter = {
   <li>Wähle „(x^2 - y^2)/2“ im Ursprung: Die Ebene ist wieder waagerecht, aber die Fläche liegt in x-Richtung darüber und in y-Richtung darunter, ein Sattel.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>Tangentialebene: \(z=f(x_0,y_0)+f_x(x_0,y_0)\,(x-x_0)+f_y(x_0,y_0)\,(y-y_0)\)</p>
+  <p>Tangentialebene: \(z=f(x_0,y_0)+f_x(x_0,y_0)\,(x-x_0)\) \({}+f_y(x_0,y_0)\,(y-y_0)\)</p>
   <p>Normalenvektor \((f_x,f_y,-1)\) &nbsp;·&nbsp; totales Differenzial \(df=f_x\,dx+f_y\,dy\), \(\Delta f\approx df\)</p>
 </div>`,
     },
@@ -130,7 +130,7 @@ export const kap8: Chapter = {
   <li>Wähle „sin(x) cos(y)“: Maximum in \((\frac{\pi}{2};0)\), Minimum in \((-\frac{\pi}{2};0)\), dazwischen Sattelpunkte auf der y-Achse. Die Spalte „Eigenwerte“ zeigt die Vorzeichen.</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>notwendig: \(\nabla f(x_0,y_0)=\mathbf{0}\) &nbsp;·&nbsp; \(H=\begin{pmatrix}f_{xx} & f_{xy}\\ f_{xy} & f_{yy}\end{pmatrix}\)</p>
+  <p>notwendig (innerer Punkt): \(\nabla f(x_0,y_0)=\mathbf{0}\) &nbsp;·&nbsp; \(H=\begin{pmatrix}f_{xx} & f_{xy}\\ f_{xy} & f_{yy}\end{pmatrix}\)</p>
   <p>\(\det H\gt 0\), \(f_{xx}\gt 0\): Minimum &nbsp;·&nbsp; \(\det H\gt 0\), \(f_{xx}\lt 0\): Maximum &nbsp;·&nbsp; \(\det H\lt 0\): Sattel &nbsp;·&nbsp; \(\det H=0\): keine Aussage</p>
 </div>`,
     },
@@ -139,13 +139,13 @@ export const kap8: Chapter = {
       sec: '8.7',
       title: 'Ausgleichsrechnung als Extremwertaufgabe',
       nav: 'Ausgleich',
-      explain: String.raw`<p>Gegeben sind Messpunkte \((x_i;y_i)\), \(i=1,\dots,n\), gesucht ist die Gerade \(y=a\,x+b\), die am besten passt. Ihre Parameter \(a\) und \(b\) sind die Variablen einer Funktion zweier Veränderlicher: der Summe der Fehlerquadrate \(F(a,b)=\sum_{i=1}^{n}\left(y_i-a\,x_i-b\right)^2\). Gesucht ist ihr Minimum.</p>
-<p>Notwendig ist \(\nabla F=\mathbf{0}\). Aus \(F_a=-2\sum x_i\left(y_i-a\,x_i-b\right)=0\) und \(F_b=-2\sum\left(y_i-a\,x_i-b\right)=0\) werden die <b>Normalgleichungen</b> \(a\sum x_i^2+b\sum x_i=\sum x_i y_i\) und \(a\sum x_i+b\,n=\sum y_i\). Die Hesse-Matrix \(2\begin{pmatrix}\sum x_i^2 & \sum x_i\\ \sum x_i & n\end{pmatrix}\) ist positiv definit, sobald nicht alle \(x_i\) gleich sind; die Lösung ist also wirklich das Minimum.</p>
-<p>Beispiel mit den Punkten \((0;1)\), \((1;2)\), \((2;2)\): \(\sum x_i=3\), \(\sum x_i^2=5\), \(\sum y_i=5\), \(\sum x_i y_i=6\). Aus \(5a+3b=6\) und \(3a+3b=5\) folgt \(a=0{,}5\) und \(b=\frac{7}{6}\approx 1{,}167\). Die Abweichungen \(-\frac{1}{6}\), \(\frac{1}{3}\), \(-\frac{1}{6}\) summieren sich zu 0.</p>
-<p>In <a href="/visualisierungen/kap3#ausgleich">Kapitel 3</a> kam dieselbe Gerade aus dem linearen Gleichungssystem \(A^{\top}A\,\mathbf{p}=A^{\top}\mathbf{y}\); hier siehst du, warum sie das Minimum ist. Genauso geht es für jedes Modell, das linear in seinen Parametern ist, etwa eine Parabel.</p>
+      explain: String.raw`<p>Gegeben sind Messpunkte \((x_i;y_i)\), \(i=1,\dots,n\), gesucht ist die Gerade \(y=a+b\,x\) mit Achsenabschnitt \(a\) und Steigung \(b\), die am besten passt. Ihre Parameter \(a\) und \(b\) sind die Variablen einer Funktion zweier Veränderlicher: der Summe der Fehlerquadrate \(F(a,b)=\sum_{i=1}^{n}\left(y_i-a-b\,x_i\right)^2\). Gesucht ist ihr Minimum.</p>
+<p>Notwendig ist \(\nabla F=\mathbf{0}\). Aus \(F_a=-2\sum\left(y_i-a-b\,x_i\right)=0\) und \(F_b=-2\sum x_i\left(y_i-a-b\,x_i\right)=0\) werden die <b>Normalgleichungen</b> \(a\,n+b\sum x_i=\sum y_i\) und \(a\sum x_i+b\sum x_i^2=\sum x_i y_i\). Die Hesse-Matrix \(2\begin{pmatrix}n & \sum x_i\\ \sum x_i & \sum x_i^2\end{pmatrix}\) ist positiv definit, sobald nicht alle \(x_i\) gleich sind; die Lösung ist also wirklich das Minimum.</p>
+<p>Beispiel mit den Punkten \((0;1)\), \((1;2)\), \((2;2)\): \(\sum x_i=3\), \(\sum x_i^2=5\), \(\sum y_i=5\), \(\sum x_i y_i=6\). Aus \(3a+3b=5\) und \(3a+5b=6\) folgt \(b=0{,}5\) und \(a=\frac{7}{6}\approx 1{,}167\). Die Abweichungen \(-\frac{1}{6}\), \(\frac{1}{3}\), \(-\frac{1}{6}\) summieren sich zu 0.</p>
+<p>In <a href="/visualisierungen/kap3#ausgleich">Kapitel 3</a> hieß dieselbe Gerade \(f(t)=x_1+x_2t\) und kam aus der Normalengleichung \(A^{\top}A\,\mathbf{x}=A^{\top}\mathbf{b}\); mit \(x_1=a\) und \(x_2=b\) sind das genau die beiden Gleichungen oben, und hier siehst du, warum ihre Lösung das Minimum ist. Genauso geht es für jedes Modell, das linear in seinen Parametern ist, etwa eine Parabel.</p>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(F(a,b)=\sum_{i=1}^{n}\left(y_i-a\,x_i-b\right)^2\to\min\)</p>
-  <p>Normalgleichungen: \(a\sum x_i^2+b\sum x_i=\sum x_i y_i\) &nbsp;·&nbsp; \(a\sum x_i+b\,n=\sum y_i\)</p>
+  <p>Gerade \(y=a+b\,x\): \(F(a,b)=\sum_{i=1}^{n}\left(y_i-a-b\,x_i\right)^2\to\min\)</p>
+  <p>Normalgleichungen: \(a\,n+b\sum x_i=\sum y_i\) &nbsp;·&nbsp; \(a\sum x_i+b\sum x_i^2=\sum x_i y_i\)</p>
   <p>Hesse-Matrix positiv definit (nicht alle \(x_i\) gleich) \(\Rightarrow\) Minimum</p>
 </div>`,
     },
@@ -177,7 +177,7 @@ export const kap8: Chapter = {
       nav: 'Koordinaten',
       explain: String.raw`<p>Kreise, Zylinder und Kugeln beschreibst du einfacher mit Abstand und Winkeln. <b>Polarkoordinaten</b>: \(x=r\cos\varphi\), \(y=r\sin\varphi\). <b>Zylinderkoordinaten</b> nehmen die Höhe \(z\) dazu. <b>Kugelkoordinaten</b>: \(x=r\cos\varphi\sin\psi\), \(y=r\sin\varphi\sin\psi\), \(z=r\cos\psi\) mit \(0\le\varphi\lt 2\pi\) und dem Winkel \(\psi\in[0,\pi]\) zur z-Achse.</p>
 <p>Beim Integrieren kommt der Betrag der Funktionaldeterminante als Faktor ins Flächen- bzw. Volumenelement: \(dA=r\,dr\,d\varphi\), zylindrisch \(dV=r\,dr\,d\varphi\,dz\), in Kugelkoordinaten \(dV=r^2\sin\psi\,dr\,d\varphi\,d\psi\). Ein Schritt \(d\varphi\) ist weit außen eben länger als nahe der Achse.</p>
-<p>Beispiel Kugel mit Radius \(R\): \(V=\int_0^R\int_0^{2\pi}\int_0^{\pi}r^2\sin\psi\,d\psi\,d\varphi\,dr=\frac{R^3}{3}\cdot 2\pi\cdot 2=\frac{4}{3}\pi R^3\). Im Bild ist der Punkt <span class="c-red">rot</span> und das Volumenelement <span class="c-green">grün</span>.</p>
+<p>Beispiel Kugel mit Radius \(R\): \(V=\int_0^R\int_0^{2\pi}\int_0^{\pi}r^2\sin\psi\,d\psi\,d\varphi\,dr\) \({}=\frac{R^3}{3}\cdot 2\pi\cdot 2=\frac{4}{3}\pi R^3\). Im Bild ist der Punkt <span class="c-red">rot</span> und das Volumenelement <span class="c-green">grün</span>.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
   <li>Beim Start (\(r=1{,}8\), \(\varphi=40°\), \(\psi=60°\)) zeigt „Punkt (x; y; z)“ die Werte \((1{,}194;1{,}002;0{,}9)\); rechne \(z=1{,}8\cos 60°=0{,}9\) nach.</li>
@@ -198,7 +198,7 @@ export const kap8: Chapter = {
       title: 'Kurvenintegrale und Potentialfelder',
       nav: 'Kurvenintegral',
       explain: String.raw`<p>Längs eines Weges \(C\) mit Parameter \(\mathbf{u}(t)\), \(t_0\le t\le t_1\), integrierst du ein Vektorfeld \(\mathbf{f}\) so: \(\int_C\mathbf{f}\cdot d\mathbf{s}=\int_{t_0}^{t_1}\mathbf{f}(\mathbf{u}(t))\cdot\mathbf{u}'(t)\,dt\). Das ist die Arbeit längs des Weges; rückwärts gelaufen wechselt das Vorzeichen.</p>
-<p>Ist \(\mathbf{f}=\nabla\varphi\) ein <b>Gradientenfeld</b> mit Potential \(\varphi\), hängt das Integral nur von Anfang und Ende ab: \(\int_C\mathbf{f}\cdot d\mathbf{s}=\varphi(B)-\varphi(A)\), und über jeden geschlossenen Weg ist es 0. Auf einem einfach zusammenhängenden Gebiet gibt es ein Potential genau dann, wenn \(\operatorname{rot}\mathbf{f}=\frac{\partial f_2}{\partial x}-\frac{\partial f_1}{\partial y}=0\) ist.</p>
+<p>Ist \(\mathbf{f}=\nabla\varphi\) ein <b>Gradientenfeld</b> mit Potential \(\varphi\), hängt das Integral nur von Anfang und Ende ab: \(\int_C\mathbf{f}\cdot d\mathbf{s}=\varphi(B)-\varphi(A)\), und über jeden geschlossenen Weg ist es 0. Ist \(\mathbf{f}\) stetig differenzierbar auf einem einfach zusammenhängenden Gebiet, gibt es ein Potential genau dann, wenn \(\operatorname{rot}\mathbf{f}=\frac{\partial f_2}{\partial x}-\frac{\partial f_1}{\partial y}=0\) ist.</p>
 <p>Beispiel \(\mathbf{f}=(y^2,2xy)\): \(\operatorname{rot}\mathbf{f}=2y-2y=0\), \(\varphi=xy^2\). Von \(A=(-1{,}5;-1)\) nach \(B=(1{,}5;1)\) ist das Integral auf jedem Weg \(1{,}5-(-1{,}5)=3\). Im Bild ist \(A\) <span class="c-ink">blau</span> und \(B\) <span class="c-red">rot</span>.</p>
 <h4>Probier's aus</h4>
 <ul class="try">
@@ -249,7 +249,7 @@ export const kap8: Chapter = {
   <li>Dreh bei „Satz von Stokes“ das Bild: Der Rand ist ein Kreis vom Radius 2, also gäbe auch die flache Kreisscheibe \(5\cdot 4\pi=20\pi\).</li>
 </ul>
 <div class="merke"><span class="tag">Merke</span>
-  <p>\(\iint_S\mathbf{f}\cdot d\mathbf{o}=\iint\mathbf{f}(\Phi(u,v))\cdot\left(\Phi_u\times\Phi_v\right)du\,dv\)</p>
+  <p>\(\iint_S\mathbf{f}\cdot d\mathbf{o}\) \({}=\iint\mathbf{f}(\Phi(u,v))\cdot\left(\Phi_u\times\Phi_v\right)du\,dv\)</p>
   <p>Gauß: \(\iint_{\partial V}\mathbf{f}\cdot d\mathbf{o}=\iiint_V\operatorname{div}\mathbf{f}\,dV\), Normale nach außen</p>
   <p>Stokes: \(\iint_S\operatorname{rot}\mathbf{f}\cdot d\mathbf{o}=\oint_{\partial S}\mathbf{f}\cdot d\mathbf{s}\), Rechte-Hand-Regel</p>
   <p>\(\operatorname{rot}\mathbf{f}=\nabla\times\mathbf{f}\) &nbsp;·&nbsp; \(\operatorname{div}\mathbf{f}=\nabla\cdot\mathbf{f}\)</p>

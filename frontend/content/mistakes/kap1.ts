@@ -25,6 +25,6 @@ export const mistakes1: Record<string, string[]> = {
   summen: [
     String.raw`\(\sum_{k=3}^{7}a_k\) hat nicht \(7-3=4\), sondern \(7-3+1=5\) Glieder.`,
     String.raw`\(\sum_{k=1}^{n}c\) ist nicht \(c\), sondern \(n\cdot c\): Die Konstante wird für jedes \(k\) einmal addiert.`,
-    String.raw`Produkte im Summanden darf man nicht auseinanderziehen: \(\sum a_kb_k\ne\sum a_k\cdot\sum b_k\). Herausziehen darf man nur Konstanten.`,
+    String.raw`Produkte im Summanden darf man nicht auseinanderziehen: Im Allgemeinen ist \(\sum a_kb_k\ne\sum a_k\cdot\sum b_k\). Herausziehen darf man nur Konstanten.`,
   ],
 };

@@ -17,7 +17,7 @@ export const mistakes3: Record<string, string[]> = {
     String.raw`\(\det A=0\) heißt nicht „keine Lösung“: Je nach \(\mathbf{b}\) gibt es keine oder unendlich viele. Erst der Rangvergleich entscheidet.`,
   ],
   gauss: [
-    String.raw`Umgeformt werden Zeilen, nicht Spalten: Wer ein Vielfaches einer Spalte zu einer anderen addiert, ändert die Lösungsmenge.`,
+    String.raw`Umgeformt werden Zeilen, nicht Spalten: Wer ein Vielfaches einer Spalte zu einer anderen addiert, ändert im Allgemeinen die Lösungsmenge.`,
     String.raw`Eine Nullzeile \(0=0\) ist kein Widerspruch, sondern eine überflüssige Gleichung; nur \(0=c\) mit \(c\ne 0\) bedeutet „keine Lösung“.`,
     String.raw`Die rechte Seite muss mit: \(Z_2-2Z_1\) gilt auch für den Eintrag von \(\mathbf{b}\) in der erweiterten Matrix.`,
   ],

@@ -6,7 +6,7 @@ export const mistakes4: Record<string, string[]> = {
   ],
   umkehrfunktion: [
     String.raw`\(f^{-1}(x)\) ist nicht der Kehrwert \(\frac{1}{f(x)}\): Für \(f(x)=2x+1\) ist \(f^{-1}(x)=\frac{x-1}{2}\), nicht \(\frac{1}{2x+1}\).`,
-    String.raw`\(x^2\) ist auf \(\mathbb{R}\) nicht umkehrbar, weil \(f(-2)=f(2)\) ist. Erst die Einschränkung auf \(x\ge 0\) liefert \(f^{-1}(y)=\sqrt{y}\).`,
+    String.raw`\(f(x)=x^2\) ist als Abbildung \(\mathbb{R}\to\mathbb{R}\) nicht umkehrbar, denn sie ist nicht injektiv: \(f(-2)=f(2)\). Erst \(f:[0,\infty)\to[0,\infty)\) ist bijektiv, mit \(f^{-1}(y)=\sqrt{y}\).`,
   ],
   parabel: [
     String.raw`Die p-q-Formel gilt nur für die Normalform: Bei \(2x^2-2x-4=0\) erst durch 2 teilen, dann ist \(p=-1\) und \(q=-2\).`,

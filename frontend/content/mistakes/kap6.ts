@@ -29,6 +29,6 @@ export const mistakes6: Record<string, string[]> = {
   ],
   newton: [
     String.raw`Das Vorzeichen ist ein Minus: \(x_{n+1}=x_n-\frac{g(x_n)}{g'(x_n)}\). Mit Plus läuft die Iteration von der Nullstelle weg.`,
-    String.raw`Newton konvergiert nicht immer: Für \(x^3-2x+2\) mit \(x_0=0\) pendelt es zwischen 0 und 1; dann hilft nur ein anderer Startwert.`,
+    String.raw`Das Newton-Verfahren konvergiert nicht immer: Für \(x^3-2x+2\) mit \(x_0=0\) pendeln die Werte zwischen 0 und 1. Der Startwert \(x_0=-1{,}5\) führt dagegen zur Nullstelle bei \(-1{,}7693\).`,
   ],
 };

@@ -1,7 +1,7 @@
 // Typical mistakes of chapter 7, in topic order; each names the error and its correct form.
 export const mistakes7: Record<string, string[]> = {
   riemann: [
-    String.raw`Die Untersumme nimmt auf jedem Streifen das <b>Minimum</b> von \(f\), nicht den linken Randwert; nur bei wachsendem \(f\) ist das dasselbe.`,
+    String.raw`Die Untersumme nimmt auf jedem Streifen das <b>Minimum</b> von \(f\), nicht einfach den linken Randwert; beides stimmt nur überein, wo das Minimum links liegt, etwa bei wachsendem \(f\).`,
     String.raw`Fläche unter der x-Achse zählt im Integral negativ: \(\int_0^{2\pi}\sin x\,dx=0\), die Fläche zwischen Graph und Achse ist aber 4.`,
   ],
   hauptsatz: [

@@ -17,14 +17,14 @@ export const mistakes8: Record<string, string[]> = {
   ],
   fehlerrechnung: [
     String.raw`Nicht verwechseln: \(\sigma\) ist die Streuung der Einzelwerte, die Unsicherheit des Mittelwerts ist der Standardfehler \(\Delta\bar{x}=\frac{\sigma}{\sqrt{n}}\).`,
-    String.raw`In der Fehlerfortpflanzung zählen Beträge: \(\Delta z=|f_x|\,\Delta x+|f_y|\,\Delta y\); sonst heben sich die Fehler bei \(z=x-y\) fälschlich auf.`,
+    String.raw`In der Fehlerfortpflanzung zählen Beträge: \(\Delta z\approx|f_x|\,\Delta x+|f_y|\,\Delta y\); sonst heben sich die Fehler bei \(z=x-y\) fälschlich auf.`,
   ],
   extrema2d: [
     String.raw`Aus \(\det H\gt 0\) allein folgt noch nicht die Art: Erst das Vorzeichen von \(f_{xx}\) entscheidet zwischen Minimum und Maximum.`,
     String.raw`Bei \(\det H=0\) ist keine Aussage möglich: \(x^4+y^4\) hat in \((0,0)\) ein Minimum, \(x^4-y^4\) einen Sattel, beide mit \(H=0\).`,
   ],
   ausgleich2: [
-    String.raw`Minimiert wird die Summe der <b>quadrierten</b> Abweichungen \(y_i-(a\,x_i+b)\), nicht ihre Summe selbst; die ist an der besten Geraden ohnehin 0.`,
+    String.raw`Minimiert wird die Summe der <b>quadrierten</b> Abweichungen \(y_i-(a+b\,x_i)\), nicht ihre Summe selbst; die ist an der besten Geraden ohnehin 0.`,
   ],
   doppelintegral: [
     String.raw`Außen stehen nur Zahlen als Grenzen: \(\int_a^b\left(\int_{g_1(x)}^{g_2(x)}f\,dy\right)dx\); hängt eine äußere Grenze von \(x\) ab, ist die Reihenfolge falsch.`,
