@@ -3,7 +3,7 @@
 // (client-side navigation from kap7 with MathJax already running).
 // Run: npm run build && node tests/browser/bench-chapters.mjs
 import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { serveBuild } from '../../tools/serve-build.mjs';
 
 const RUNS = 5;
 

@@ -2,7 +2,7 @@
 // that collect every script error, so each file only says how it opens its pages.
 import { after, before } from 'node:test';
 import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { serveBuild } from '../../tools/serve-build.mjs';
 
 /** Registers the file's before/after hooks; the returned handle is live once they have run. */
 export function useBuiltSite() {

@@ -1,12 +1,14 @@
-// Serves the built site from a sub-folder of a local address, resolving request paths
-// as the desktop host does (the path, the path plus ".html", plus "/index.html"), so
-// the pages must find their files through relative links alone.
+// Serves the built site from build/ on a local address, resolving request paths as the
+// desktop host does (the path, the path plus ".html", plus "/index.html"), so that
+// "/visualisierungen/kap1" opens in a plain browser as in the window. The browser tests
+// serve it from a sub-folder, so the pages must find their files through relative links
+// alone. Run directly (`npm run preview`), it serves the site at the root.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
+const BUILD = fileURLToPath(new URL('../build/', import.meta.url));
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -47,7 +49,7 @@ function decodedPath(url) {
 }
 
 /** Starts the server; `url` is the address of the site's folder, ending in "/". */
-export async function serveBuild(folder = '/lernen/zahlenhain/') {
+export async function serveBuild(folder = '/lernen/zahlenhain/', port = 0) {
   const server = createServer(async (request, response) => {
     const path = decodedPath(request.url);
     const file = path?.startsWith(folder)
@@ -62,10 +64,18 @@ export async function serveBuild(folder = '/lernen/zahlenhain/') {
       .writeHead(200, { 'content-type': type, 'cache-control': 'no-store' })
       .end(await readFile(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
   return {
-    url: `http://127.0.0.1:${port}${folder}`,
+    url: `http://127.0.0.1:${server.address().port}${folder}`,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const port = Number(process.argv[2] ?? 4173);
+  const { url } = await serveBuild('/', port);
+  console.log(`Serving build/ at ${url} (Ctrl+C stops)`);
 }
