@@ -1,6 +1,6 @@
 // One running host under its own Xvfb and WebKitWebDriver, with private data folders, waiting
 // until the start page has hydrated.
-import { chmod, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -36,6 +36,11 @@ export async function startHost(
     );
     await chmod(launched, 0o755);
   }
+  // Downloads the page starts land in the session's own folder, not in the user's.
+  const downloads = join(home, 'downloads');
+  await mkdir(join(home, 'config'), { recursive: true });
+  await mkdir(downloads);
+  await writeFile(join(home, 'config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
   const xvfb = await startXvfb();
   let driver;
   let session;
@@ -53,6 +58,7 @@ export async function startHost(
       XDG_DATA_HOME: join(home, 'data'),
       XDG_STATE_HOME: join(home, 'state'),
       XDG_CACHE_HOME: join(home, 'cache'),
+      XDG_CONFIG_HOME: join(home, 'config'),
     });
     session = await newSession(driver, launched);
     await waitFor('the start page to hydrate', async () => {
@@ -66,5 +72,5 @@ export async function startHost(
     await stop();
     throw failure;
   }
-  return { home, session, stop };
+  return { home, downloads, session, stop };
 }

@@ -11,6 +11,7 @@
 #include "shell/core/asset_server.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/core/ipc_endpoint.hpp"
+#include "shell/core/navigation_policy.hpp"
 #include "worker.hpp"
 
 #include <filesystem>
@@ -111,6 +112,7 @@ public:
         gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
         connect(G_OBJECT(window_), "destroy", G_CALLBACK(on_destroy));
         connect(G_OBJECT(view_), "close", G_CALLBACK(on_view_close));
+        connect(G_OBJECT(view_), "decide-policy", G_CALLBACK(on_decide_policy));
         hook.prepare(web_context_.get(), view_);
 
         const std::string page = std::string(app_origin) + "/" + description.page;
@@ -176,27 +178,39 @@ private:
 
     static void on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);
-        auto read = read_request(request, app->main_window().label.c_str());
+        auto held = std::make_shared<object_handle<WebKitURISchemeRequest>>(retain(request));
+        read_request(
+            request, app->main_window().label.c_str(),
+            [app, held](result<ipc_request> read) { app->on_ipc_read(*held, std::move(read)); });
+    }
+
+    // The body is in: the checks run here, the command on the worker pool.
+    void on_ipc_read(object_handle<WebKitURISchemeRequest>& request, result<ipc_request> read) {
         if (!read.ok()) {
-            finish(request, app->endpoint_.answer(read.failure()));
+            finish(request.get(), endpoint_.answer(read.failure()));
+            request.reset();
             return;
         }
-        auto received = app->endpoint_.receive(std::move(read).value());
+        auto received = endpoint_.receive(std::move(read).value());
         if (auto* immediate = std::get_if<http_response>(&received)) {
-            finish(request, std::move(*immediate));
+            finish(request.get(), std::move(*immediate));
+            request.reset();
             return;
         }
         auto call = std::get<invoke_call>(std::move(received));
-        respond_off_main_thread(app->tasks_, request, [app, call = std::move(call)] {
-            return app->endpoint_.answer(app->dispatcher_.dispatch(call));
+        respond_off_main_thread(tasks_, request.get(), [this, call = std::move(call)] {
+            return endpoint_.answer(dispatcher_.dispatch(call));
         });
+        request.reset();
     }
 
     // The fallback channel: the same checks, the answer as a JSON text.
     static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                                WebKitScriptMessageReply* reply, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);
-        text_handle text(jsc_value_to_string(value));
+        // The bridge posts a string; converting anything else would run the page's own
+        // toString, which can recurse without end.
+        text_handle text(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
         const char* uri = webkit_web_view_get_uri(app->view_);
         auto request = app->endpoint_.request_from_message(
             text ? text.get() : "", uri != nullptr ? origin_of(uri) : "", app->main_window().label);
@@ -241,6 +255,24 @@ private:
         WebKitScriptMessageReply* reply_;
         object_handle<JSCContext> context_;
     };
+
+    // Navigations and new windows that would leave the app's origin are dropped; the page stays.
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer) {
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+            type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            return FALSE;
+        }
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* target =
+            webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        if (target != nullptr && navigation_allowed(target, app_origin)) {
+            return FALSE; // WebKit's own handling
+        }
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
 
     static void on_view_close(WebKitWebView*, gpointer self) {
         auto* app = static_cast<gtk_application*>(self);

@@ -11,9 +11,11 @@
 
 namespace zahlenhain::shell::gtk {
 
-// Method, address, headers and body of a request, plus the origin of the page in its web view;
-// an error when the body cannot be read in full.
-result<ipc_request> read_request(WebKitURISchemeRequest* request, const char* window_label);
+// Method, address, headers and body of a request, plus the origin of the page in its web view,
+// handed to `done` on the main context once the body is in; an error when it cannot be read in
+// full. The body is read in blocks without blocking the main loop, straight into the request.
+void read_request(WebKitURISchemeRequest* request, const char* window_label,
+                  std::function<void(result<ipc_request>)> done);
 
 void finish(WebKitURISchemeRequest* request, http_response response);
 
