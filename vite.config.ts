@@ -1,8 +1,9 @@
 import { sveltekit } from '@sveltejs/kit/vite';
 import { defineConfig } from 'vitest/config';
+import { widgetChunks } from './tools/widget-chunks.mjs';
 
 export default defineConfig({
-  plugins: [sveltekit()],
+  plugins: [sveltekit(), widgetChunks()],
   resolve: process.env.VITEST ? { conditions: ['browser'] } : undefined,
   test: {
     include: ['frontend/**/*.test.ts'],

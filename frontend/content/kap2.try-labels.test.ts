@@ -1,24 +1,15 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap2 } from './kap2';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 2 widgets show: presets, buttons, checkboxes, captions and canvas labels.
+// Built widgets give their labels by being mounted; here only how the experiments name controls
+// without quoting them, and the labels of the widgets not built yet.
 const widgets: Record<string, WidgetLabels> = {
-  vektoren: {
-    labels: ['x + y', 'x − y', 'λ · x', 'λ'],
-  },
-  skalarprodukt: {
-    labels: ['Projektion von a auf b zeigen', 'a_b', 'φ'],
-    named: ['Zieh a', 'Dreh b'],
-  },
-  span: {
-    labels: ['λ', 'μ', 'λ, μ für b finden'],
-    named: ['Zieh u'],
-  },
-  gramschmidt: {
-    labels: ['◀ Zurück', 'Start', '1', '2', '3', '4', 'Weiter ▶', 'Proj.'],
-    named: [String.raw`Leg \(\mathbf{x}_2\)`],
-  },
+  vektoren: { labels: [] },
+  skalarprodukt: { labels: [], named: ['Zieh a', 'Dreh b'] },
+  span: { labels: [], named: ['Zieh u'] },
+  gramschmidt: { labels: [], named: [String.raw`Leg \(\mathbf{x}_2\)`] },
   kreuzprodukt: {
     labels: ['Parallelogramm', 'x × y', 'z und Spat', 'x ↔ y tauschen'],
     named: ['für y'],
@@ -35,11 +26,11 @@ const widgets: Record<string, WidgetLabels> = {
       'Dreh die Ansicht',
     ],
   },
-  komplex: {
-    labels: ['z₁ + z₂', 'z₁ · z₂', 'z₁ / z₂', 'z̄₁', 'z₁ⁿ', 'n-te Wurzeln', 'n'],
-  },
+  komplex: { labels: [] },
 };
 
-it('quotes only labels that the chapter 2 widgets show', () => {
-  expect(tryLabelProblems(kap2.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 2 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap2, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap2.topics, labels)).toEqual([]);
 });

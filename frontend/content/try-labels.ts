@@ -3,10 +3,15 @@
 import type { Topic } from './types';
 
 export interface WidgetLabels {
-  /** Labels, presets and readout texts the widget shows, compared without surrounding blanks. */
+  /**
+   * Labels, presets and readout texts the widget shows, compared without surrounding blanks.
+   * Written by hand only for widgets not built yet; a built widget's labels come from mounting it.
+   */
   labels: string[];
   /** Unquoted names of controls that also count as naming one ("Feld a"). */
   named?: string[];
+  /** Quoted texts that name something the widget shows without being a label (a region). */
+  also?: string[];
 }
 
 /** The items of the topic's `ul.try` list, without their tags. */

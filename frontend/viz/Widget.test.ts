@@ -4,23 +4,24 @@ import Widget from './Widget.svelte';
 import { layoutViewsForTest } from './test-views';
 import type { WidgetKit } from './widget-kit';
 
-test('the skeleton renders div.widget, runs the set-up on attach and the teardown on removal', () => {
+test('the skeleton renders div.widget with its name, runs the set-up on attach and the teardown on removal', () => {
   const target = document.createElement('div');
   const seen: { root?: HTMLElement; readout?: string | null; torn: number } = { torn: 0 };
   const component = mount(Widget, {
     target,
     props: {
+      name: 'Probe',
       class: 'extra',
       setup: (w: WidgetKit) => {
         seen.root = w.root;
-        seen.readout = w.q('.readout')?.textContent;
+        seen.readout = w.need('.readout').textContent;
         return () => seen.torn++;
       },
       children: createRawSnippet(() => ({ render: () => '<p class="readout">bereit</p>' })),
     },
   });
   flushSync();
-  const root = target.querySelector('div.widget.extra');
+  const root = target.querySelector('div.widget.extra[data-widget="Probe"]');
   expect(root).not.toBeNull();
   expect(seen.root).toBe(root);
   expect(seen.readout).toBe('bereit');
@@ -35,14 +36,10 @@ test('layoutViewsForTest lets a mounted widget draw and write its readout withou
   const component = mount(Widget, {
     target,
     props: {
+      name: 'Probe',
       setup: (w: WidgetKit) => {
-        const out = w.q('.readout')!;
-        w.plane('canvas', {
-          draw: (v) => {
-            v.grid();
-            out.textContent = `s = ${v.s}`;
-          },
-        });
+        const view = w.plane('canvas', { draw: (v) => v.grid() });
+        w.readout('.readout', () => `s = ${view.s}`);
       },
       children: createRawSnippet(() => ({
         render: () => '<div><canvas></canvas><p class="readout"></p></div>',

@@ -1,6 +1,6 @@
 // Label places for arrows whose default label spot (centred just beyond the tip) is taken:
 // beside the middle of the shaft, or wholly beyond the tip for labels wider than a handle ring.
-import type { Pt } from './canvas-view';
+import type { Pt } from './point';
 import type { Plane2D } from './plane2d';
 
 /**

@@ -1,10 +1,10 @@
 // Base of every view: a canvas whose backing store follows its element size and the screen's
 // pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
+import type { Pt } from './point';
 import { keepInside, placeLabel, type LabelBox, type Segment } from './label-place';
 import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
 import { themeRegistry, watchTheme } from './theme-registry';
 
-export type Pt = readonly [number, number];
 export type Dash = readonly number[] | null | undefined;
 
 export interface ArrowOptions {
@@ -74,6 +74,12 @@ export class CanvasView {
   C: Palette = EMPTY_PALETTE;
   paint: ((view: this) => void) | null;
   ro: ResizeObserver | null = null;
+  /**
+   * Runs in place of `render` after the view's extent changed (a resize) or the student changed
+   * the widget's state through the view (a drag, a click): the widget kit sets it to redraw
+   * every view of the widget and rewrite its readouts. Null: the view only redraws itself.
+   */
+  onChange: (() => void) | null = null;
   /** The arrow labels and shafts of the frame being drawn, which a later label steps around. */
   private labelBoxes: LabelBox[] = [];
   private shafts: Segment[] = [];
@@ -102,6 +108,16 @@ export class CanvasView {
     this.labelBoxes = [];
     this.shafts = [];
     this.paint?.(this);
+    this.paintOverlay();
+  }
+
+  /** What the view itself draws on top of the widget's picture (drag handles). */
+  protected paintOverlay(): void {}
+
+  /** After a change that may reach beyond this view: see `onChange`. */
+  protected changed(): void {
+    if (this.onChange) this.onChange();
+    else this.render();
   }
 
   resize(): void {
@@ -114,7 +130,7 @@ export class CanvasView {
     this.c.height = Math.round(this.h * ratio);
     this.ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.layout();
-    this.render();
+    this.changed();
   }
 
   layout(): void {}
@@ -289,6 +305,16 @@ export class CanvasView {
     ctx.moveTo(points[0][0], points[0][1]);
     for (let i = 1; i < points.length; i++) ctx.lineTo(points[i][0], points[i][1]);
     endStroke(ctx);
+  }
+
+  /** A filled axis-aligned rectangle between two opposite pixel corners. */
+  fillRectPx(x0: number, y0: number, x1: number, y1: number, color: string, alpha = 1): void {
+    const ctx = this.ctx;
+    ctx.save();
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = color;
+    ctx.fillRect(Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0));
+    ctx.restore();
   }
 
   handlePx(x: number, y: number, color: string): void {

@@ -1,13 +1,7 @@
 // A padded plot with independent linear x and y scales, and world-space drawing on it.
-import {
-  beginStroke,
-  CanvasView,
-  endStroke,
-  type Dash,
-  type Pt,
-  type TextOptions,
-} from './canvas-view';
+import { beginStroke, CanvasView, endStroke, type Dash, type TextOptions } from './canvas-view';
 import { clamp, formatNumber } from './format';
+import { EPS, type Pt } from './point';
 import { pointerPos, scrubPointer } from './pointer';
 import { multiplesIn, niceStep } from './ticks';
 
@@ -15,6 +9,14 @@ export interface ChartAxesOptions {
   xLabel?: string;
   yLabel?: string;
   yTicks?: boolean;
+}
+
+export interface BarOptions {
+  /** Width in x units (default 0.7). */
+  width?: number;
+  /** Width limit in pixels. */
+  maxPx?: number;
+  alpha?: number;
 }
 
 export interface ChartPlotOptions {
@@ -85,9 +87,9 @@ export class Chart extends CanvasView {
     const top = pad.t;
     const bottom = h - pad.b;
     const label = { size: 11, weight: 500, halo: false };
-    const xs = multiplesIn(this.xmin, this.xmax, niceStep((this.xmax - this.xmin) / 8), 1e-9);
+    const xs = multiplesIn(this.xmin, this.xmax, niceStep((this.xmax - this.xmin) / 8), EPS);
     const ys = yTicks
-      ? multiplesIn(this.ymin, this.ymax, niceStep((this.ymax - this.ymin) / 6), 1e-9)
+      ? multiplesIn(this.ymin, this.ymax, niceStep((this.ymax - this.ymin) / 6), EPS)
       : [];
     ctx.save();
     ctx.strokeStyle = C.grid;
@@ -153,23 +155,29 @@ export class Chart extends CanvasView {
   band(y0: number, y1: number, color: string): void {
     const top = this.Y(Math.max(y0, y1));
     const bottom = this.Y(Math.min(y0, y1));
-    this.fillRectPx(this.pad.l, top, this.w - this.pad.r - this.pad.l, bottom - top, color);
+    this.fillRectPx(this.pad.l, top, this.w - this.pad.r, bottom, color);
   }
 
   /** A filled vertical strip between two x values over the plot height. */
   xBand(x0: number, x1: number, color: string): void {
     const left = this.X(Math.min(x0, x1));
     const right = this.X(Math.max(x0, x1));
-    this.fillRectPx(left, this.pad.t, right - left, this.h - this.pad.t - this.pad.b, color);
+    this.fillRectPx(left, this.pad.t, right, this.h - this.pad.b, color);
   }
 
-  /** A filled rectangle between two world corners (bars, Riemann rectangles). */
-  rect(p: Pt, q: Pt, color: string): void {
-    const x0 = this.X(Math.min(p[0], q[0]));
-    const x1 = this.X(Math.max(p[0], q[0]));
-    const y0 = this.Y(Math.max(p[1], q[1]));
-    const y1 = this.Y(Math.min(p[1], q[1]));
-    this.fillRectPx(x0, y0, x1 - x0, y1 - y0, color);
+  /** A filled rectangle between two world corners (Riemann rectangles). */
+  rect(p: Pt, q: Pt, color: string, alpha = 1): void {
+    this.fillRectPx(this.X(p[0]), this.Y(p[1]), this.X(q[0]), this.Y(q[1]), color, alpha);
+  }
+
+  /**
+   * A bar centred on x from y0 to y1, `width` x units wide but never wider than `maxPx` pixels,
+   * so a few bars on a wide chart stay bars instead of blocks.
+   */
+  bar(x: number, y0: number, y1: number, color: string, options: BarOptions = {}): void {
+    const { width = 0.7, maxPx = Infinity, alpha = 1 } = options;
+    const half = Math.min(Math.abs(this.X(width) - this.X(0)), maxPx) / 2;
+    this.fillRectPx(this.X(x) - half, this.Y(y0), this.X(x) + half, this.Y(y1), color, alpha);
   }
 
   /** A vertical line at x over the plot height. */
@@ -203,7 +211,7 @@ export class Chart extends CanvasView {
 
   /**
    * Scrubbing: while the pointer is pressed on the canvas, every move reports the x value under
-   * it, clamped to [min, max] (default the shown x range). The caller re-renders what depends on it.
+   * it, clamped to [min, max] (default the shown x range); then the view changes (see `onChange`).
    */
   scrub(
     onX: (x: number, isDown: boolean) => void,
@@ -212,14 +220,7 @@ export class Chart extends CanvasView {
     scrubPointer(this.c, (e, isDown) => {
       const x = this.wx(pointerPos(this.c, e)[0]);
       onX(clamp(x, limits.min ?? this.xmin, limits.max ?? this.xmax), isDown);
+      this.changed();
     });
-  }
-
-  private fillRectPx(x: number, y: number, w: number, h: number, color: string): void {
-    const ctx = this.ctx;
-    ctx.save();
-    ctx.fillStyle = color;
-    ctx.fillRect(x, y, w, h);
-    ctx.restore();
   }
 }

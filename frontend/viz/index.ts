@@ -6,7 +6,6 @@ export {
   type ArrowOptions,
   type Dash,
   type PolyOptions,
-  type Pt,
   type TextOptions,
 } from './canvas-view';
 export {
@@ -17,7 +16,7 @@ export {
   type Plane2DOptions,
 } from './plane2d';
 export { NumberLine, type NumberLineOptions } from './number-line';
-export { Space3D, type Pt3, type Space3DOptions } from './space3d';
+export { Space3D, type Space3DOptions } from './space3d';
 export { Chart, type ChartAxesOptions, type ChartPlotOptions } from './chart';
 export { readPalette, paletteTokens, type Palette, type PaletteKey } from './palette';
 export { themeRegistry } from './theme-registry';
@@ -35,7 +34,7 @@ export {
   MINUS,
   type Entry,
 } from './format';
-export { vecOps, type Vec } from './vec-ops';
+export { EPS, ORIGIN, ORIGIN3, vecOps, type Pt, type Pt3 } from './point';
 export { niceStep, multiplesIn, labelStep, MAX_TICKS } from './ticks';
 export {
   prefersReducedMotion,
@@ -88,10 +87,8 @@ export {
   mat2Solve,
   mat2Trace,
   rank2Rows,
-  SINGULAR,
   type Eigen2,
   type Mat2,
-  type Vec2,
 } from './mat2';
 export { cosineEase, every, frameLoop, playOnce, type FrameLoop, type Stop } from './animation';
 export { widgetSetup, type WidgetKit, type WidgetSetup } from './widget-kit';

@@ -1,12 +1,10 @@
-// 2×2 linear algebra for the plane widgets. A matrix is [[a, b], [c, d]] (rows).
+// 2×2 linear algebra for the plane widgets. A matrix is [[a, b], [c, d]] (rows); a determinant,
+// minor or entry below EPS counts as zero.
+import { EPS, type Pt } from './point';
 
-export type Mat2 = readonly [readonly [number, number], readonly [number, number]];
-export type Vec2 = readonly [number, number];
+export type Mat2 = readonly [Pt, Pt];
 
-/** Below this a determinant, minor or entry counts as zero. */
-export const SINGULAR = 1e-9;
-
-export function mat2Apply(m: Mat2, v: Vec2): [number, number] {
+export function mat2Apply(m: Mat2, v: Pt): Pt {
   return [m[0][0] * v[0] + m[0][1] * v[1], m[1][0] * v[0] + m[1][1] * v[1]];
 }
 
@@ -36,7 +34,7 @@ export function mat2Blend(m: Mat2, t: number): Mat2 {
 /** The inverse, or null when the determinant is (almost) zero. */
 export function mat2Inverse(m: Mat2): Mat2 | null {
   const D = mat2Det(m);
-  if (!(Math.abs(D) > SINGULAR)) return null;
+  if (!(Math.abs(D) > EPS)) return null;
   return [
     [m[1][1] / D, -m[0][1] / D],
     [-m[1][0] / D, m[0][0] / D],
@@ -44,9 +42,9 @@ export function mat2Inverse(m: Mat2): Mat2 | null {
 }
 
 /** The solution of M·x = b by Cramer's rule, or null when M is singular. */
-export function mat2Solve(m: Mat2, b: Vec2): [number, number] | null {
+export function mat2Solve(m: Mat2, b: Pt): Pt | null {
   const D = mat2Det(m);
-  if (!(Math.abs(D) > SINGULAR)) return null;
+  if (!(Math.abs(D) > EPS)) return null;
   return [(b[0] * m[1][1] - m[0][1] * b[1]) / D, (m[0][0] * b[1] - b[0] * m[1][0]) / D];
 }
 
@@ -54,24 +52,23 @@ export function mat2Solve(m: Mat2, b: Vec2): [number, number] | null {
 export function rank2Rows(rows: readonly [readonly number[], readonly number[]]): 0 | 1 | 2 {
   const [r, s] = rows;
   for (let i = 0; i < r.length; i++) {
-    for (let j = i + 1; j < r.length; j++)
-      if (Math.abs(r[i] * s[j] - r[j] * s[i]) > SINGULAR) return 2;
+    for (let j = i + 1; j < r.length; j++) if (Math.abs(r[i] * s[j] - r[j] * s[i]) > EPS) return 2;
   }
-  return [...r, ...s].some((x) => Math.abs(x) > SINGULAR) ? 1 : 0;
+  return [...r, ...s].some((x) => Math.abs(x) > EPS) ? 1 : 0;
 }
 
 export type Eigen2 =
   | { kind: 'complex'; re: number; im: number }
-  | { kind: 'real'; values: [number, number]; vectors: [Vec2, Vec2]; scalar: boolean };
+  | { kind: 'real'; values: [number, number]; vectors: [Pt, Pt]; scalar: boolean };
 
 /** Complex eigenvalues are reported below this discriminant. */
 const COMPLEX_BELOW = -1e-12;
 
-function eigenvector(m: Mat2, lambda: number): Vec2 {
+function eigenvector(m: Mat2, lambda: number): Pt {
   const [[a, b], [c, d]] = m;
-  if (Math.abs(b) > SINGULAR) return [b, lambda - a];
-  if (Math.abs(c) > SINGULAR) return [lambda - d, c];
-  return Math.abs(lambda - a) < SINGULAR ? [1, 0] : [0, 1];
+  if (Math.abs(b) > EPS) return [b, lambda - a];
+  if (Math.abs(c) > EPS) return [lambda - d, c];
+  return Math.abs(lambda - a) < EPS ? [1, 0] : [0, 1];
 }
 
 /**
@@ -86,7 +83,7 @@ export function mat2Eigen(m: Mat2): Eigen2 {
   const l1 = (s + r) / 2;
   const l2 = (s - r) / 2;
   const [[a, b], [c, d]] = m;
-  const scalar = Math.abs(b) < SINGULAR && Math.abs(c) < SINGULAR && Math.abs(a - d) < SINGULAR;
+  const scalar = Math.abs(b) < EPS && Math.abs(c) < EPS && Math.abs(a - d) < EPS;
   return {
     kind: 'real',
     values: [l1, l2],

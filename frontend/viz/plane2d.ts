@@ -6,24 +6,27 @@ import {
   type ArrowOptions,
   type Dash,
   type PolyOptions,
-  type Pt,
   type TextOptions,
 } from './canvas-view';
 import { nearestIndex, snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
+import type { PaletteKey } from './palette';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
+import { EPS, type Pt } from './point';
 import { labelStep, multiplesIn } from './ticks';
 
-export interface DragHandle {
-  get: () => Pt;
-  set: (x: number, y: number) => void;
+export interface HandleOptions {
+  /** False while the handle is to be ignored: it is then neither taken by a drag nor drawn. */
   active?: () => boolean;
+  /** Replaces the view's snap step for this handle. */
   snap?: number;
+  /** The ring's colour: the view draws the handle on top of each picture. Without it the widget draws it. */
+  color?: PaletteKey;
 }
 
-export interface HandleOptions {
-  active?: () => boolean;
-  snap?: number;
+export interface DragHandle extends HandleOptions {
+  get: () => Pt;
+  set: (x: number, y: number) => void;
 }
 
 export interface Plane2DOptions {
@@ -150,7 +153,7 @@ export class Plane2D extends CanvasView {
       this.move(e);
     } else if (this.onFreeClick) {
       this.onFreeClick(this.wx(px), this.wy(py));
-      this.render();
+      this.changed();
     }
   }
 
@@ -164,13 +167,20 @@ export class Plane2D extends CanvasView {
     const x = clamp(snapValue(this.wx(px), step), this.xmin, this.xmax);
     const y = clamp(snapValue(this.wy(py), step), this.ymin, this.ymax);
     this.drag.set(x, y);
-    this.render();
+    this.changed();
   }
 
   up(e: PointerEvent): void {
     if (!this.drag) return;
     this.drag = null;
     releasePointer(this.c, e.pointerId);
+  }
+
+  /** Every active handle that has a colour, drawn last so that nothing covers a ring. */
+  protected paintOverlay(): void {
+    for (const hd of this.handles) {
+      if (hd.color && (!hd.active || hd.active())) this.handle(hd.get(), this.C[hd.color]);
+    }
   }
 
   grid(options: GridOptions = {}): void {
@@ -208,14 +218,14 @@ export class Plane2D extends CanvasView {
       const row = clamp(this.Y(0) + 4, 2, h - 14);
       // labels of lines at the very edge move inwards, so that "−3" keeps its minus sign
       for (const x of multiplesIn(this.xmin, this.xmax, ls)) {
-        if (Math.abs(x) < 1e-9) continue;
+        if (Math.abs(x) < EPS) continue;
         const text = formatNumber(x);
         const at = this.insideX(this.X(x), this.textWidth(text, opts) / 2);
         this.textPx(at, row, text, C.muted, { ...opts, align: 'center', base: 'top' });
       }
       const col = clamp(this.X(0) - 5, 26, w - 4);
       for (const y of multiplesIn(this.ymin, this.ymax, ls)) {
-        if (Math.abs(y) < 1e-9) continue;
+        if (Math.abs(y) < EPS) continue;
         const at = this.insideY(this.Y(y), opts.size / 2);
         if (axisLabels && at < AXIS_NAME_BAND_PX) continue; // the band of the y axis's name
         this.textPx(col, at, formatNumber(y), C.muted, { ...opts, align: 'right', base: 'middle' });
@@ -259,7 +269,7 @@ export class Plane2D extends CanvasView {
 
   infLine(p: Pt, dir: Pt, color: string, width = 1.5, dash?: Dash): void {
     const len = Math.hypot(dir[0], dir[1]);
-    if (len < 1e-9) return;
+    if (len < EPS) return;
     const k = (4 * this.span) / len;
     this.line(
       [p[0] - k * dir[0], p[1] - k * dir[1]],
@@ -294,7 +304,7 @@ export class Plane2D extends CanvasView {
   rightAngle(vertex: Pt, dir1: Pt, dir2: Pt, color: string): void {
     const l1 = Math.hypot(dir1[0], dir1[1]);
     const l2 = Math.hypot(dir2[0], dir2[1]);
-    if (l1 < 1e-9 || l2 < 1e-9) return;
+    if (l1 < EPS || l2 < EPS) return;
     const k = RIGHT_ANGLE_PX / this.s;
     const a: Pt = [vertex[0] + (k * dir1[0]) / l1, vertex[1] + (k * dir1[1]) / l1];
     const b: Pt = [a[0] + (k * dir2[0]) / l2, a[1] + (k * dir2[1]) / l2];

@@ -4,13 +4,11 @@ import {
   type ArrowOptions,
   type Dash,
   type PolyOptions,
-  type Pt,
   type TextOptions,
 } from './canvas-view';
 import { clamp } from './format';
+import type { Pt, Pt3 } from './point';
 import { capturePointer, releasePointer } from './pointer';
-
-export type Pt3 = readonly [number, number, number];
 
 export interface Space3DOptions {
   range?: number;

@@ -1,5 +1,4 @@
-// Test support: in happy-dom a canvas has no 2D context and no layout, so views never draw and
-// a widget's draw callback (which also writes its readout) never runs. These helpers give the
+// Test support: in happy-dom a canvas has no 2D context and no layout, so views never draw. These helpers give the
 // views of a mounted widget a size and a stand-in context that records the texts drawn.
 import type { CanvasView } from './canvas-view';
 import { themeRegistry } from './theme-registry';
@@ -40,7 +39,9 @@ export function layoutViewsForTest(root: Element, w = 600, h = 450): DrawnText[]
     view.w = w;
     view.h = h;
     view.layout();
-    view.render();
+    // as after a resize: a widget's views all redraw and its readouts follow the new extent
+    if (view.onChange) view.onChange();
+    else view.render();
     return texts;
   });
 }

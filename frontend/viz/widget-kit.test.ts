@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 import { cosineEase, playOnce } from './animation';
 import { themeRegistry } from './theme-registry';
-import { widgetSetup } from './widget-kit';
+import { layoutViewsForTest } from './test-views';
+import { sliderValue, widgetSetup, type WidgetKit } from './widget-kit';
 
 const reduced = (on: boolean) =>
   vi.spyOn(window, 'matchMedia').mockImplementation(
@@ -53,7 +54,7 @@ test('teardown destroys the views and stops animations, loops and intervals', ()
   const ticks = { play: 0, loop: 0, every: 0, own: 0 };
   const teardown = widgetSetup((w) => {
     w.plane('canvas.a', { draw: () => {} });
-    w.chart(w.q<HTMLCanvasElement>('canvas.b')!, () => {});
+    w.chart(w.need('canvas.b', HTMLCanvasElement), () => {});
     w.play(10000, () => ticks.play++);
     w.loop(() => ticks.loop++);
     w.every(100, () => ticks.every++);
@@ -80,7 +81,133 @@ test('a missing canvas is a set-up error that names the selector and stops what 
     w.every(100, () => ticks++);
     w.plane('canvas.none', { draw: () => {} });
   });
-  expect(() => attach(root)).toThrow('canvas.none');
+  expect(() => attach(root)).toThrow('widget: nothing matches "canvas.none"');
   vi.advanceTimersByTime(1000);
   expect([ticks, themeRegistry.size]).toEqual([0, before]);
+});
+
+/** A widget root with the given markup, named as a widget's root is. */
+function rootWith(html: string): HTMLElement {
+  const root = document.createElement('div');
+  root.dataset.widget = 'Probe';
+  root.innerHTML = html;
+  document.body.append(root);
+  return root;
+}
+
+const fire = (el: Element, type = 'input') => el.dispatchEvent(new Event(type, { bubbles: true }));
+
+test('need names the widget and the selector, and checks the element type', () => {
+  const root = rootWith('<div class="a"></div>');
+  const needs = (fn: (w: WidgetKit) => unknown) => () => widgetSetup((w) => void fn(w))(root);
+  expect(needs((w) => w.need('.b'))).toThrow('Probe: nothing matches ".b"');
+  expect(needs((w) => w.needAll('input'))).toThrow('Probe: nothing matches "input"');
+  expect(needs((w) => w.need('.a', HTMLCanvasElement))).toThrow(
+    'Probe: ".a" is a <div>, not the element it needs',
+  );
+  expect(needs((w) => w.slider('.a', { value: 0, text: String, onInput() {} }))).toThrow('".a"');
+  root.remove();
+});
+
+test('controls start at the state, write into it, and every change rebuilds the readout', () => {
+  const root = rootWith(`
+    <div class="row"><input type="range" min="-3" max="3" step="0.5" value="0" /><span class="readout v"></span></div>
+    <div class="seg"><button data-v="a">A</button><button data-v="b">B</button></div>
+    <input type="checkbox" class="c" />
+    <input type="number" class="n" />
+    <input type="number" class="v" /><input type="number" class="v" />
+    <select class="s"><option value="x">x</option><option value="y">y</option></select>
+    <button class="go">los</button>
+    <div class="readout out"></div>`);
+  const st = { r: 1.2, seg: 'b', c: true, n: 4, v: [1, 2.5], s: 'y', clicks: 0 };
+  let slider: { set(v: number): number } | undefined;
+  widgetSetup((w) => {
+    slider = w.slider('input[type=range]', {
+      value: st.r,
+      text: (v) => `r = ${v}`,
+      onInput: (v) => (st.r = v),
+    });
+    w.segments('.seg', st.seg, (v) => (st.seg = v));
+    w.checkbox('input.c', st.c, (on) => (st.c = on));
+    w.numberField('input.n', st.n, (n) => (st.n = n));
+    w.numberFields('input.v', st.v, (v) => (st.v = v));
+    w.textField('select', st.s, (t) => (st.s = t));
+    w.button('button.go', () => st.clicks++);
+    w.readout('.out', () => JSON.stringify(st));
+  })(root);
+  const $ = <E extends Element = HTMLInputElement>(sel: string) => root.querySelector(sel) as E;
+  // 1.2 is held to the step grid; the label follows the value, the readout the state
+  expect([$('input[type=range]').value, $('.v').textContent]).toEqual(['1', 'r = 1']);
+  expect(st.r).toBe(1.2);
+  expect($('.seg [data-v="b"]').getAttribute('aria-pressed')).toBe('true');
+  expect([$('input.c').checked, $('input.n').value, $<HTMLSelectElement>('select').value]).toEqual([
+    true,
+    '4',
+    'y',
+  ]);
+  $('input[type=range]').value = '-2.5';
+  fire($('input[type=range]'));
+  $('.seg [data-v="a"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  $('input.c').checked = false;
+  fire($('input.c'));
+  $('input.n').value = '';
+  fire($('input.n'));
+  const second = root.querySelectorAll<HTMLInputElement>('input.v')[1];
+  expect(second.value).toBe('2.5');
+  second.value = '3,5';
+  fire(second);
+  $<HTMLSelectElement>('select').value = 'x';
+  fire($('select'));
+  $<HTMLButtonElement>('button.go').click();
+  const now = { r: -2.5, seg: 'a', c: false, n: 0, v: [1, 3.5], s: 'x', clicks: 1 };
+  expect(st).toEqual(now);
+  expect($('.out').textContent).toBe(JSON.stringify(now));
+  expect($('.v').textContent).toBe('r = -2.5');
+  expect([slider!.set(9), $('input[type=range]').value]).toEqual([3, '3']);
+  root.remove();
+});
+
+test('a drag through a view rebuilds the readouts and redraws every view; a resize keeps the state', () => {
+  const root = rootWith(
+    '<canvas class="a"></canvas><canvas class="b"></canvas><p class="out"></p>',
+  );
+  const st = { p: [1, 1] as const as readonly [number, number], note: 'gelöst' };
+  const paints = { a: 0, b: 0 };
+  widgetSetup((w) => {
+    const a = w.plane('canvas.a', { draw: () => paints.a++ });
+    w.plane('canvas.b', { draw: () => paints.b++ });
+    a.addHandle(
+      () => st.p,
+      (x, y) => (st.p = [x, y]),
+      { color: 'ink' },
+    );
+    w.readout('.out', () => `${st.p.join(';')} ${st.note}`);
+  })(root);
+  layoutViewsForTest(root, 600, 450);
+  expect(root.querySelector('.out')!.textContent).toBe('1;1 gelöst');
+  const before = { ...paints };
+  const canvas = root.querySelector('canvas.a')!;
+  const at = (type: string, x: number, y: number) =>
+    canvas.dispatchEvent(new PointerEvent(type, { clientX: x, clientY: y, pointerId: 1 }));
+  // (1, 1) sits at pixel (350, 175) on a 600 × 450 plane of span 12
+  vi.spyOn(canvas, 'getBoundingClientRect').mockReturnValue({ left: 0, top: 0 } as DOMRect);
+  at('pointerdown', 350, 175);
+  at('pointermove', 400, 175);
+  at('pointerup', 400, 175);
+  expect(root.querySelector('.out')!.textContent).toBe('2;1 gelöst');
+  expect(paints.a - before.a).toBe(paints.b - before.b);
+  expect(paints.b).toBeGreaterThan(before.b);
+  root.remove();
+});
+
+test.each([
+  // value, slider (min, max, step), held value
+  [1.1818, '-4', '4', '0.1', 1.2],
+  [-0.04, '-4', '4', '0.1', 0],
+  [9, '-4', '4', '0.1', 4],
+  [-0.35, '-4', '4', '0.1', -0.3],
+  [4.9, '-4.5', '4.5', '0.05', 4.5],
+  [2.47, '2', '8', '1', 2],
+])('a slider holds %d to its grid: %s … %s by %s gives %d', (v, min, max, step, want) => {
+  expect(Object.is(sliderValue({ min, max, step }, v), want)).toBe(true);
 });

@@ -1,27 +1,97 @@
-// The one skeleton every widget stands on: set-up when the root `div.widget` is attached,
-// queries scoped to that root, views and timers owned by the widget, and a teardown that
-// destroys the views and stops every animation and interval it started.
+// The one skeleton every widget stands on. Set-up runs when the root `div.widget` is attached
+// and binds everything once: the widget keeps its state in one object, the kit's controls write
+// into it, and after every change the kit refreshes the widget: each readout is rebuilt from the
+// state and each view redraws. Draw callbacks only paint; they never read or write the page.
+// Teardown destroys the views and stops every animation and interval the widget started.
 import { every, frameLoop, playOnce, type FrameLoop, type Stop } from './animation';
-import type { CanvasView } from './canvas-view';
+import { CanvasView } from './canvas-view';
 import { Chart } from './chart';
-import { scopedQuery } from './controls';
+import { readNumber, scopedQuery, segmentedControl, setSegment } from './controls';
+import { clamp } from './format';
+import { bindFormulaInput, type FormulaBinding } from './formula-binding';
 import { NumberLine, type NumberLineOptions } from './number-line';
 import { Plane2D, type Plane2DOptions } from './plane2d';
 import { Space3D, type Space3DOptions } from './space3d';
 
+type ElementType<E extends Element> = abstract new (...args: never[]) => E;
 type CanvasRef = HTMLCanvasElement | string;
+
+export interface SliderOptions {
+  /** The state's starting value; the slider is set to it (held to its range and step). */
+  value: number;
+  /** The text of the value label, the `.readout` beside the slider in its row. */
+  text: (value: number) => string;
+  /** Takes the value the student set into the state. */
+  onInput: (value: number) => void;
+}
+
+export interface SliderBinding {
+  /** Moves the slider to the value it can show nearest to v, updates its label, returns that value. */
+  set(v: number): number;
+}
+
+export interface FieldBinding {
+  /** The field's current text. */
+  readonly text: string;
+  /** Writes a text into the field (as if typed, without the refresh). */
+  set(text: string): void;
+}
 
 export interface WidgetKit {
   root: HTMLElement;
-  q: ReturnType<typeof scopedQuery>['q'];
-  qa: ReturnType<typeof scopedQuery>['qa'];
-  /** Views on a canvas of the widget (an element or a selector inside the root), destroyed at teardown. */
+  /** The widget's name (its root's `data-widget`), used in set-up errors. */
+  name: string;
+  /** The first element inside the root matching `selector`; throws naming the widget and selector. */
+  need<E extends Element = HTMLElement>(selector: string, type?: ElementType<E>): E;
+  /** All elements inside the root matching `selector`, at least one; throws like `need`. */
+  needAll<E extends Element = HTMLElement>(selector: string, type?: ElementType<E>): E[];
+
+  /** Views on a canvas of the widget (an element or a selector inside the root). */
   plane(canvas: CanvasRef, options: Plane2DOptions): Plane2D;
   numberLine(canvas: CanvasRef, options: NumberLineOptions): NumberLine;
   space(canvas: CanvasRef, options: Space3DOptions): Space3D;
   chart(canvas: CanvasRef, draw: (view: Chart) => void): Chart;
-  /** Adopts any other view so that teardown destroys it. */
+  /** A bare canvas view in pixels, for pictures without a coordinate system of their own. */
+  canvas(canvas: CanvasRef, draw: (view: CanvasView) => void): CanvasView;
+  /** Adopts any other view: it joins the widget's refresh and is destroyed at teardown. */
   own<V extends CanvasView>(view: V): V;
+
+  /** An element whose HTML is rebuilt from the state at every refresh (results, tables). */
+  readout(selector: string, html: () => string): void;
+  /** An SVG element whose content is rebuilt from the state at every refresh. */
+  svg(selector: string, markup: () => string): void;
+  /** Rebuilds every readout and redraws every view; the controls call it after their handler. */
+  refresh(): void;
+
+  // Controls. Each is bound once; after its handler has changed the state, the widget refreshes.
+  slider(selector: string, options: SliderOptions): SliderBinding;
+  /** A segmented choice: marks `value`, then reports the `data-v` of each clicked button. */
+  segments(
+    selector: string,
+    value: string,
+    onChange: (value: string) => void,
+  ): { set(value: string): void };
+  checkbox(selector: string, checked: boolean, onInput: (checked: boolean) => void): void;
+  /** A number field: starts at `value`, reports what it reads as (`readNumber`: unreadable is 0). */
+  numberField(selector: string, value: number, onInput: (value: number) => void): FieldBinding;
+  /**
+   * Number fields read together as one vector (the components of a typed vector, in markup
+   * order): they start at `values` and report all their numbers on every edit of one.
+   */
+  numberFields(
+    selector: string,
+    values: readonly number[],
+    onInput: (values: number[]) => void,
+  ): { readonly texts: string[]; set(texts: readonly string[]): void };
+  /** A text field or a select: starts at `value`, reports its text. */
+  textField(selector: string, value: string, onInput: (text: string) => void): FieldBinding;
+  button(selector: string, onClick: () => void): void;
+  /**
+   * A formula row (`div.row.fn` with its text input, optional `select.pre` and `span.ferr`).
+   * The binding holds the current function: the last one that compiled.
+   */
+  formula(selector: string, vars?: readonly string[]): FormulaBinding;
+
   /** A one-shot animation (see `playOnce`); a new call does not stop an older one. */
   play(durationMs: number, onFrame: (r: number) => void): Stop;
   loop(onFrame: (dtMs: number, nowMs: number) => void): FrameLoop;
@@ -31,18 +101,55 @@ export interface WidgetKit {
 
 export type WidgetSetup = (kit: WidgetKit) => void | (() => void);
 
+/** The value a range input can show nearest to v: on its step grid from `min`, inside its range. */
+export function sliderValue(
+  input: Pick<HTMLInputElement, 'min' | 'max' | 'step'>,
+  v: number,
+): number {
+  const min = Number(input.min || 0);
+  const max = Number(input.max || 100);
+  const step = Number(input.step || 1);
+  const steps = Math.round((clamp(v, min, max) - min) / step);
+  const held = clamp(min + steps * step, min, max);
+  // the step's own decimals drop binary noise (−4 + 12·0.1 is −2.8000000000000003)
+  const decimals = (String(input.step).split('.')[1] ?? '').length;
+  return Number(held.toFixed(decimals));
+}
+
 /** Builds the attachment for a widget's root element from its set-up function. */
 export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => void {
   return (root) => {
+    const name = root.dataset.widget ?? 'widget';
     const cleanups: (() => void)[] = [];
+    const views: CanvasView[] = [];
+    const readouts: (() => void)[] = [];
     const { q, qa } = scopedQuery(root);
-    const canvasOf = (ref: CanvasRef): HTMLCanvasElement => {
-      const el = typeof ref === 'string' ? q<HTMLCanvasElement>(ref) : ref;
-      if (!(el instanceof HTMLCanvasElement))
-        throw new Error(`widget has no canvas ${String(ref)}`);
-      return el;
+
+    const checked = <E extends Element>(selector: string, el: Element, type?: ElementType<E>) => {
+      if (type && !(el instanceof type))
+        throw new Error(`${name}: "${selector}" is a <${el.localName}>, not the element it needs`);
+      return el as E;
+    };
+    const need = <E extends Element = HTMLElement>(selector: string, type?: ElementType<E>) => {
+      const el = q(selector);
+      if (!el) throw new Error(`${name}: nothing matches "${selector}"`);
+      return checked<E>(selector, el, type);
+    };
+    const needAll = <E extends Element = HTMLElement>(selector: string, type?: ElementType<E>) => {
+      const els = qa(selector);
+      if (els.length === 0) throw new Error(`${name}: nothing matches "${selector}"`);
+      return els.map((el) => checked<E>(selector, el, type));
+    };
+    const canvasOf = (ref: CanvasRef) =>
+      typeof ref === 'string' ? need(ref, HTMLCanvasElement) : ref;
+
+    const refresh = () => {
+      for (const write of readouts) write();
+      for (const view of views) view.render();
     };
     const own = <V extends CanvasView>(view: V): V => {
+      view.onChange = refresh;
+      views.push(view);
       cleanups.push(() => view.destroy());
       return view;
     };
@@ -50,15 +157,107 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
       cleanups.push(stop);
       return stop;
     };
+    const html = (selector: string, build: () => string) => {
+      const el = need<Element>(selector);
+      readouts.push(() => (el.innerHTML = build()));
+    };
+    const listen = (el: Element, type: string, handler: () => void) =>
+      el.addEventListener(type, () => {
+        handler();
+        refresh();
+      });
+    const field = (selector: string, text: string, onInput: (el: HTMLInputElement) => void) => {
+      const el = need<HTMLInputElement>(selector);
+      el.value = text;
+      listen(el, 'input', () => onInput(el));
+      return {
+        get text() {
+          return el.value;
+        },
+        set: (t: string) => void (el.value = t),
+      };
+    };
+
     const kit: WidgetKit = {
       root,
-      q,
-      qa,
+      name,
+      need,
+      needAll,
       plane: (c, o) => own(new Plane2D(canvasOf(c), o)),
       numberLine: (c, o) => own(new NumberLine(canvasOf(c), o)),
       space: (c, o) => own(new Space3D(canvasOf(c), o)),
       chart: (c, d) => own(new Chart(canvasOf(c), d)),
+      canvas: (c, d) => own(new CanvasView(canvasOf(c), d as (view: CanvasView) => void)),
       own,
+      readout: html,
+      svg: html,
+      refresh,
+      slider(selector, { value, text, onInput }) {
+        const input = need(selector, HTMLInputElement);
+        const label = input.parentElement?.querySelector('.readout');
+        if (!label) throw new Error(`${name}: the slider "${selector}" has no .readout beside it`);
+        const show = (v: number) => void (label.textContent = text(v));
+        const set = (v: number) => {
+          const held = sliderValue(input, v);
+          input.value = String(held);
+          show(held);
+          return held;
+        };
+        set(value);
+        listen(input, 'input', () => {
+          const v = Number(input.value);
+          show(v);
+          onInput(v);
+        });
+        return { set };
+      },
+      segments(selector, value, onChange) {
+        const group = need(selector);
+        setSegment(group, value);
+        segmentedControl(group, (v) => {
+          onChange(v);
+          refresh();
+        });
+        return { set: (v) => setSegment(group, v) };
+      },
+      checkbox(selector, on, onInput) {
+        const box = need(selector, HTMLInputElement);
+        box.checked = on;
+        listen(box, 'input', () => onInput(box.checked));
+      },
+      numberField: (selector, value, onInput) =>
+        field(selector, String(value), (el) => onInput(readNumber(el))),
+      numberFields(selector, values, onInput) {
+        const fields = needAll(selector, HTMLInputElement);
+        const read = () => onInput(fields.map(readNumber));
+        fields.forEach((el, i) => {
+          el.value = String(values[i] ?? '');
+          listen(el, 'input', read);
+        });
+        return {
+          get texts() {
+            return fields.map((el) => el.value);
+          },
+          set: (texts) => fields.forEach((el, i) => (el.value = texts[i] ?? '')),
+        };
+      },
+      textField: (selector, value, onInput) => field(selector, value, (el) => onInput(el.value)),
+      button: (selector, onClick) => listen(need(selector), 'click', onClick),
+      formula(selector, vars = ['x']) {
+        const row = need(selector);
+        const input = row.querySelector('input');
+        const error = row.querySelector('.ferr');
+        if (!(input instanceof HTMLInputElement) || !error)
+          throw new Error(`${name}: the formula row "${selector}" lacks its input or .ferr`);
+        const preset = row.querySelector('select.pre');
+        return bindFormulaInput(
+          input,
+          preset instanceof HTMLSelectElement ? preset : null,
+          error,
+          refresh,
+          vars,
+        );
+      },
       play: (ms, onFrame) => track(playOnce(ms, onFrame)),
       loop: (onFrame) => {
         const l = frameLoop(onFrame);
@@ -74,6 +273,7 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
     let widgetCleanup: void | (() => void);
     try {
       widgetCleanup = setup(kit);
+      refresh();
     } catch (error) {
       // what the set-up started before it failed would otherwise redraw and tick forever
       stopAll();

@@ -1,23 +1,56 @@
 import { describe, expect, it } from 'vitest';
 import { courseChapters } from '$lib/content/course';
-import { widgetRegistry } from './widget-registry';
+import { widgetFileName, widgetRegistry } from './widget-registry';
 
-const widgetFiles = import.meta.glob<unknown>('./widgets/*.svelte', {
-  eager: true,
-  import: 'default',
-});
-const topicWidgets = courseChapters.flatMap((c) =>
-  c.topics.flatMap((t) => (t.widget ? [t.widget] : [])),
+// Every component file under widgets/, found without loading any; shared parts are not widgets.
+const files = Object.keys(import.meta.glob('./widgets/**/*.svelte')).filter(
+  (path) => !path.startsWith('./widgets/shared/'),
 );
 
+const widgetOfTopic = new Map(
+  courseChapters.flatMap((c) => c.topics.flatMap((t) => (t.widget ? [[t.widget, c.id]] : []))),
+);
+
+/** What is wrong with a file's place: it must be <chapter>/<Name>.svelte of one of its topics. */
+function misplaced(path: string): string | null {
+  if (!/^\.\/widgets\/kap\d\/[^/]+\.svelte$/.test(path)) return `${path}: not in a chapter folder`;
+  const { chapter, name } = widgetFileName(path);
+  const home = widgetOfTopic.get(name);
+  if (!home) return `${path}: ${name} is no topic's widget`;
+  return home === chapter ? null : `${path}: ${name} belongs to ${home}`;
+}
+
 describe('widgetRegistry', () => {
-  it('is keyed by topic widget names only', () => {
-    for (const name of Object.keys(widgetRegistry)) expect(topicWidgets).toContain(name);
+  it('finds the files of topic widgets in their chapter folders, and nothing else', () => {
+    expect(files.length).toBeGreaterThan(0);
+    expect(files.map(misplaced).filter(Boolean)).toEqual([]);
   });
 
-  it('maps each topic widget that has a component file to that file', () => {
-    for (const name of topicWidgets) {
-      expect([name, widgetRegistry[name]]).toEqual([name, widgetFiles[`./widgets/${name}.svelte`]]);
+  it.each([
+    ['./widgets/kap1/Venn.svelte', null],
+    ['./widgets/kap1/venn.svelte', 'venn is no topic'],
+    ['./widgets/kap1/VennDiagram.svelte', 'VennDiagram is no topic'],
+    ['./widgets/kap2/Venn.svelte', 'Venn belongs to kap1'],
+    ['./widgets/kap1/parts/Venn.svelte', 'not in a chapter folder'],
+    ['./widgets/Venn.svelte', 'not in a chapter folder'],
+  ])('a file at %s is %s', (path, problem) => {
+    const found = misplaced(path);
+    if (problem) expect(found).toContain(problem);
+    else expect(found).toBeNull();
+  });
+
+  it("registers every topic widget that has a file, under its chapter, as that file's component", async () => {
+    for (const chapter of courseChapters) {
+      const withFile = chapter.topics.flatMap((t) =>
+        t.widget && files.includes(`./widgets/${chapter.id}/${t.widget}.svelte`) ? [t.widget] : [],
+      );
+      const table = await widgetRegistry.load(chapter.id);
+      expect([chapter.id, Object.keys(table)]).toEqual([chapter.id, withFile]);
+      for (const name of withFile) {
+        const file = await import(`./widgets/${chapter.id}/${name}.svelte`);
+        expect(table[name]).toBe(file.default);
+      }
     }
+    expect(await widgetRegistry.load('kap9')).toEqual({});
   });
 });

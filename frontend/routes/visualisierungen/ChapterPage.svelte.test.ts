@@ -3,13 +3,11 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import CountingWidget from '$lib/viz/testing/CountingWidget.svelte';
 import { resetWidgetLifecycle, widgetLifecycle } from '$lib/viz/testing/widget-lifecycle';
 
-vi.mock('$lib/viz/widget-registry', () => ({
-  widgetRegistry: {
-    Interpolation: CountingWidget,
-    Abbildung: CountingWidget,
-    MatMul: CountingWidget,
-  },
-}));
+const widgets = {
+  Interpolation: CountingWidget,
+  Abbildung: CountingWidget,
+  MatMul: CountingWidget,
+};
 vi.mock('$lib/viz/typeset', () => ({ typeset: () => Promise.resolve(), typesetOne: () => {} }));
 
 const { default: ChapterPage } = await import('./ChapterPage.svelte');
@@ -18,7 +16,7 @@ const { learningData } = await import('$lib/stores/learning-data.svelte');
 let app: ReturnType<typeof mount> | undefined;
 
 function render(index: number) {
-  const props = $state({ index });
+  const props = $state({ index, widgets });
   app = mount(ChapterPage, { target: document.body, props });
   flushSync();
   return props;

@@ -14,13 +14,18 @@ describe('chapter route', () => {
     );
   });
 
-  it('loads the index of a known chapter', () => {
-    expect(loadFor('kap3')).toEqual({ index: 2 });
+  it("loads the index of a known chapter and that chapter's widgets only", async () => {
+    const { index, widgets } = (await loadFor('kap2')) as { index: number; widgets: object };
+    expect(index).toBe(1);
+    expect(Object.keys(widgets)).toEqual(
+      expect.arrayContaining(['Vektoren', 'Skalarprodukt', 'Komplex']),
+    );
+    expect(Object.keys(widgets)).not.toContain('Venn');
   });
 
-  it.each(['kap9', 'ausgleich', ''])('answers 404 for "%s"', (kapitel) => {
+  it.each(['kap9', 'ausgleich', ''])('answers 404 for "%s"', async (kapitel) => {
     try {
-      loadFor(kapitel);
+      await loadFor(kapitel);
       expect.unreachable();
     } catch (error) {
       expect(isHttpError(error, 404) && error.body.message).toBe('Dieses Kapitel gibt es nicht.');

@@ -1,0 +1,53 @@
+import { afterEach, expect, test } from 'vitest';
+import { mountWidget, type MountedWidget } from '$lib/viz/widgets/shared/mount-widget';
+import Komplex from './Komplex.svelte';
+
+let w: MountedWidget;
+afterEach(() => void w?.unmount());
+
+const open = () => (w = mountWidget(Komplex));
+
+test('product at the start, quotient, then powers with the n row; clean teardown', () => {
+  open();
+  expect(w.q('.nrow').hidden).toBe(true);
+  expect(w.readout()).toMatch(
+    /z₁·z₂ = \(2·1 − 1·1,5\) \+ \(2·1,5 \+ 1·1\)i = <b class="c-green">0,5 \+ 4i<\/b><\/p>$/,
+  );
+  w.click('button[data-v="div"]');
+  expect(w.readout()).toMatch(
+    /<p>z₁\/z₂ = z₁·z̄₂ \/ \|z₂\|² = <b class="c-green">1,08 − 0,62i<\/b><\/p>$/,
+  );
+  w.click('button[data-v="pow"]');
+  expect(w.q('.nrow').hidden).toBe(false);
+  w.clearTexts();
+  w.setInput('.nrow input', 8);
+  expect(w.q('.nv').textContent).toBe('n = 8');
+  expect(w.texts).toContain('z₁⁸');
+  expect(w.texts).toEqual(expect.arrayContaining(['z¹', 'z⁷']));
+  expect(w.readout()).not.toContain('<p>z₂ = ');
+  expect(w.unmount()).toEqual({ views: 0, timers: 0 });
+});
+
+test('z₂ dragged to 0 in the quotient: the bad pill and no result arrow', () => {
+  open();
+  w.click('button[data-v="div"]');
+  w.drag([1, 1.5], [0, 0]);
+  w.clearTexts();
+  w.click('button[data-v="div"]');
+  expect(w.readout()).toMatch(
+    /<p><span class="pill bad">Division durch 0 ist nicht definiert\.<\/span><\/p>$/,
+  );
+  expect(w.texts).not.toContain('z₁/z₂');
+});
+
+test('eight roots of 1, labelled z₀ … z₇, 45° apart; z₂ has no handle there', () => {
+  open();
+  w.click('button[data-v="root"]');
+  w.drag([2, 1], [1, 0]);
+  w.setInput('.nrow input', 8);
+  expect(w.readout()).toContain('also Abstand 45° zwischen den Wurzeln');
+  expect(w.texts).toEqual(expect.arrayContaining(['z₀', 'z₇']));
+  w.drag([1, 1.5], [3, 3]);
+  w.click('button[data-v="mul"]');
+  expect(w.readout()).toContain('<p>z₂ = 1 + 1,5i ');
+});
