@@ -1,46 +1,172 @@
-// Shared set-up of the widget checks on a built chapter page: one site and one Chromium for
-// the test file, chapter pages opened in light or dark, readouts, and screenshots on request.
+// The browser checks every chapter's widgets share, driven by a table per chapter
+// (widget-tables/<chapter>.mjs): on the built chapter page in real Chromium each widget mounts
+// and draws, the table's scripted change (a drag on its canvas, or typing) reaches its readout,
+// and the reset button mounts it anew. Every widget is photographed in light and dark at the
+// desktop width and at a phone's, into out/widget-shots/<chapter>/ (or $WIDGET_SHOTS/<chapter>/)
+// for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
+//
+// A table row: { topic, plane: { span, cx, cy } | line: { min, max } | space: true,
+//   drag: { from, to } (world points or line values; for a space, to: [dx, dy] pixels) }
+// or { topic, type: { field, text } } for a widget changed by typing.
+import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
 import { useBuiltSite } from './built-site.mjs';
 
-/** Registers the file's before/after hooks and returns helpers for the chapter's page. */
+/** Horizontal margin of a number line at both ends, in CSS pixels (as the view lays it out). */
+const LINE_PAD = 24;
+
+export const VIEWPORTS = {
+  desktop: { width: 1280, height: 900 },
+  phone: { width: 390, height: 844 },
+};
+
+/**
+ * The mapping of a row's world coordinates to page pixels on a canvas of the given box (as
+ * `getBoundingClientRect` or Playwright's `boundingBox` reports it).
+ */
+export function pixelMapping(row, box) {
+  if (row.plane) {
+    const { span, cx = 0, cy = 0 } = row.plane;
+    const s = box.width / span;
+    return ([x, y]) => [
+      box.x + box.width / 2 + (x - cx) * s,
+      box.y + box.height / 2 - (y - cy) * s,
+    ];
+  }
+  if (row.line) {
+    const { min, max } = row.line;
+    const u = (box.width - 2 * LINE_PAD) / (max - min);
+    return (v) => [box.x + LINE_PAD + (v - min) * u, box.y + box.height / 2];
+  }
+  // a space turns by pixels from where it is pressed: `from` is the centre, `to` an offset
+  return (p) => [box.x + box.width / 2 + (p?.[0] ?? 0), box.y + box.height / 2 + (p?.[1] ?? 0)];
+}
+
+/** The drag's start and end in page pixels. */
+export function dragEnds(row, box) {
+  const at = pixelMapping(row, box);
+  return row.space ? [at(null), at(row.drag.to)] : [at(row.drag.from), at(row.drag.to)];
+}
+
+const readoutOf = (topic) => `#${topic} .widget > div.readout`;
+
+/** Opens chapter pages on one served build and one Chromium for the calling test file. */
 export function chapterWidgets(chapter) {
   const site = useBuiltSite();
 
-  const readoutOf = (topic) => `#${topic} .widget > div.readout`;
-
   return {
     /** The chapter page, hydrated, with every script error collected. */
-    async open(colorScheme = 'light') {
-      const opened = await site.newPage({ viewport: { width: 1280, height: 900 }, colorScheme });
+    async open(colorScheme = 'light', viewport = VIEWPORTS.desktop) {
+      const opened = await site.newPage({ viewport, colorScheme });
       await opened.page.goto(site.url + 'visualisierungen/' + chapter, {
         waitUntil: 'networkidle',
       });
       return opened;
     },
     readout: (page, topic) => page.locator(readoutOf(topic)).innerHTML(),
-    /** The topic's widget, scrolled into view once its first render has written the readout. */
+    text: (page, topic) => page.locator(readoutOf(topic)).textContent(),
+    /** The topic's widget, scrolled into view once its readout is written and its canvas sized. */
     async shown(page, topic) {
       const root = page.locator(`#${topic} .widget`);
       await root.scrollIntoViewIfNeeded();
-      await page.waitForFunction(
-        (sel) => document.querySelector(sel)?.innerHTML !== '',
-        readoutOf(topic),
-      );
+      await page.waitForFunction((sel) => {
+        const widget = document.querySelector(sel);
+        const canvas = widget?.querySelector('canvas');
+        return (
+          widget?.querySelector(':scope > div.readout')?.innerHTML && (!canvas || canvas.width > 0)
+        );
+      }, `#${topic} .widget`);
       return root;
     },
-    /** Photographs each topic's widget in light and dark into `dir` as <topic>-<scheme>.png. */
-    async photograph(topics, dir) {
-      mkdirSync(dir, { recursive: true });
-      for (const scheme of ['light', 'dark']) {
-        const { context, page } = await this.open(scheme);
-        for (const topic of topics) {
-          const root = await this.shown(page, topic);
-          await root.screenshot({ path: join(dir, `${topic}-${scheme}.png`) });
-        }
-        await context.close();
+    /** What the row scripts a student doing: a drag on the widget's canvas, or typing. */
+    async change(page, row) {
+      if (row.type) {
+        await page.fill(`#${row.topic} .widget ${row.type.field}`, row.type.text);
+        return;
       }
+      const canvas = page.locator(`#${row.topic} .widget canvas`).first();
+      await canvas.scrollIntoViewIfNeeded();
+      const [from, to] = dragEnds(row, await canvas.boundingBox());
+      await page.mouse.move(...from);
+      await page.mouse.down();
+      await page.mouse.move(...to, { steps: 5 });
+      await page.mouse.up();
     },
   };
+}
+
+/** Whether the widget's canvas (or SVG) holds a picture: some pixels differ from the first. */
+async function painted(root) {
+  return root.evaluate((el) => {
+    const svg = el.querySelector('svg');
+    if (svg) return svg.childElementCount > 0;
+    const c = el.querySelector('canvas');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    for (let i = 4; i < data.length; i += 4)
+      if (data[i] !== data[0] || data[i + 3] !== data[3]) return true;
+    return false;
+  });
+}
+
+/**
+ * Registers the shared checks of a chapter's widgets and returns the page helpers for the test
+ * file's own checks.
+ */
+export function checkChapterWidgets(chapter, rows) {
+  const pages = chapterWidgets(chapter);
+
+  test(`each ${chapter} widget mounts and draws; its scripted change reaches the readout; reset remounts it`, async () => {
+    const { context, page, errors } = await pages.open();
+    for (const row of rows) {
+      const { topic } = row;
+      const root = await pages.shown(page, topic);
+      assert.ok(await painted(root), `${topic} draws`);
+      const start = await pages.readout(page, topic);
+      await pages.change(page, row);
+      assert.notEqual(
+        await pages.readout(page, topic),
+        start,
+        `${topic}: the change reaches the readout`,
+      );
+      await root.evaluate((el) => (el.dataset.old = '1'));
+      await page.click(`#${topic} button.reset-btn`);
+      await page.waitForFunction(
+        (t) => !document.querySelector(`#${t} .widget`)?.dataset.old,
+        topic,
+      );
+      await pages.shown(page, topic);
+      assert.equal(await pages.readout(page, topic), start, `${topic}: reset restores the start`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test(`photographs of each ${chapter} widget, light and dark, desktop and phone width`, async () => {
+    const dir = join(
+      process.env.WIDGET_SHOTS ??
+        fileURLToPath(new URL('../../out/widget-shots/', import.meta.url)),
+      chapter,
+    );
+    mkdirSync(dir, { recursive: true });
+    for (const [size, viewport] of Object.entries(VIEWPORTS))
+      for (const scheme of ['light', 'dark']) {
+        const { context, page, errors } = await pages.open(scheme, viewport);
+        for (const { topic } of rows) {
+          const root = await pages.shown(page, topic);
+          // nothing of the widget sticks out of the page at this width
+          const overflow = await root.evaluate(
+            (el) => el.getBoundingClientRect().right - innerWidth,
+          );
+          assert.ok(overflow <= 0, `${topic} fits a ${viewport.width} px wide page`);
+          await root.screenshot({ path: join(dir, `${topic}-${size}-${scheme}.png`) });
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+      }
+  });
+
+  return pages;
 }
