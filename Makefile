@@ -63,6 +63,7 @@ test-frontend:
 bench: host
 	./$(OUT)/bench_serving
 	./$(OUT)/bench_file_commands
+	node benchmarks/bridge-round-trip.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
 
 CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')

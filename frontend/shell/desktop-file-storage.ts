@@ -4,7 +4,7 @@
 import type { FileStorage } from './file-storage';
 import { pickFile } from './pick-file';
 import { isDocumentStorageName, refuseUnknownName } from './storage-names';
-import { hostBridge, type HostBridge } from './platform';
+import { hostBridge, type HostBridge } from './host-bridge';
 import { webFileStorage } from './web-file-storage';
 
 type HostFs = typeof import('./host-fs');

@@ -1,16 +1,15 @@
 // The five host file commands the front end uses, all relative to the application-data
 // folder (base directory 14) and below its folder "dokumente". Loaded on first use.
-import type { HostBridge } from './platform';
+import { APP_DATA_BASE_DIR, invokeHost, type HostBridge } from './host-bridge';
 import { toBytes } from './stored-bytes';
 
-const APP_DATA_BASE_DIR = 14;
 const DOCUMENTS_FOLDER = 'dokumente';
 
 const documentPath = (name: string) => `${DOCUMENTS_FOLDER}/${name}`;
-const baseOptions = { baseDir: APP_DATA_BASE_DIR };
+const baseOptions = { baseDir: APP_DATA_BASE_DIR } as const;
 
 export async function hostMkdir(bridge: HostBridge): Promise<void> {
-  await bridge.invoke('plugin:fs|mkdir', {
+  await invokeHost(bridge, 'plugin:fs|mkdir', {
     path: DOCUMENTS_FOLDER,
     options: { ...baseOptions, recursive: true },
   });
@@ -22,7 +21,7 @@ export async function hostWriteFile(
   name: string,
   bytes: Uint8Array,
 ): Promise<void> {
-  await bridge.invoke('plugin:fs|write_file', bytes, {
+  await invokeHost(bridge, 'plugin:fs|write_file', bytes, {
     headers: {
       path: encodeURIComponent(documentPath(name)),
       options: JSON.stringify(baseOptions),
@@ -32,7 +31,7 @@ export async function hostWriteFile(
 
 export async function hostExists(bridge: HostBridge, name: string): Promise<boolean> {
   return (
-    (await bridge.invoke('plugin:fs|exists', {
+    (await invokeHost(bridge, 'plugin:fs|exists', {
       path: documentPath(name),
       options: baseOptions,
     })) === true
@@ -41,10 +40,13 @@ export async function hostExists(bridge: HostBridge, name: string): Promise<bool
 
 export async function hostReadFile(bridge: HostBridge, name: string): Promise<Uint8Array> {
   return toBytes(
-    await bridge.invoke('plugin:fs|read_file', { path: documentPath(name), options: baseOptions }),
+    await invokeHost(bridge, 'plugin:fs|read_file', {
+      path: documentPath(name),
+      options: baseOptions,
+    }),
   );
 }
 
 export async function hostRemove(bridge: HostBridge, name: string): Promise<void> {
-  await bridge.invoke('plugin:fs|remove', { path: documentPath(name), options: baseOptions });
+  await invokeHost(bridge, 'plugin:fs|remove', { path: documentPath(name), options: baseOptions });
 }

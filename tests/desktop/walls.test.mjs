@@ -80,6 +80,19 @@ describe('the walls around the page', () => {
     assert.deepEqual(await stillHome(), { origin: 'zahlenhain://localhost', name: 'Zahlenhain' });
   });
 
+  test('a page script that wraps fetch never sees the invoke key', async () => {
+    const outcome = await host.session.run(`
+      const seen = [];
+      const pageFetch = window.fetch;
+      window.fetch = (...args) => (seen.push(args), pageFetch(...args));
+      try {
+        return { name: await window.hostBridge.invoke('plugin:app|name', {}), seen: seen.length };
+      } finally {
+        window.fetch = pageFetch;
+      }`);
+    assert.deepEqual(outcome.value, { name: 'Zahlenhain', seen: 0 });
+  });
+
   test('the message handler refuses what it cannot trust without falling over', async () => {
     const replies = await host.session.run(`
       const post = (message) => window.webkit.messageHandlers.zahlenhain.postMessage(message);

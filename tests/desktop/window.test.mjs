@@ -109,6 +109,20 @@ describe('the Zahlenhain window', () => {
     await assert.rejects(stat(join(appData(), 'dokumente', 'e2e.bin')));
   });
 
+  test("answers and refuses as the front end's test fake does", async () => {
+    const script = await pageModuleScript(
+      'frontend/shell/testing/host-bridge-contract.ts',
+      'zahlenhainContract',
+    );
+    const outcome = await session.run(`${script}
+      return {
+        outcomes: await zahlenhainContract.runHostBridgeContract(window.hostBridge),
+        expected: zahlenhainContract.hostBridgeContract.map((step) => step.expected),
+      };`);
+    assert.deepEqual(outcome.value.outcomes, outcome.value.expected);
+    await assert.rejects(stat(join(appData(), 'vertrag')));
+  });
+
   test('refuses paths outside the app-data folder and unlisted commands', async () => {
     assert.deepEqual(
       await invoke('plugin:fs|mkdir', {
