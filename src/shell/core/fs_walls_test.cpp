@@ -189,7 +189,7 @@ TEST_F(FileWalls, AWriterKilledMidWriteLeavesTheOldFile) {
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        (void)write("dokumente%2Fskript.pdf", "%PDF-" + std::string(std::size_t{512} << 20, 'n'));
+        (void)write("dokumente%2Fskript.pdf", "%PDF-" + std::string(std::size_t{256} << 20, 'n'));
         ::_exit(0);
     }
     const bool killed = kill_mid_write(writer, app_data_ / "dokumente");
