@@ -1,9 +1,4 @@
-import {
-  browserStorage,
-  readJson,
-  writeJson,
-  type DeviceStorage,
-} from '$lib/stores/device-storage';
+import { browserStorage, writeJson, type DeviceStorage } from '$lib/stores/device-storage';
 import { serverDefaults } from './server-defaults';
 
 export type OperatingMode = 'offline' | 'online';
@@ -15,19 +10,27 @@ export interface ModeSetting {
 
 export const MODE_KEY = 'zahlenhain:mode:v1';
 
-function isStoredSetting(value: unknown): value is { mode: unknown; url?: unknown } {
-  return typeof value === 'object' && value !== null;
-}
-
-/** The mode and address last chosen; anything unreadable counts as offline. */
-export function loadModeSetting(storage: DeviceStorage | null = browserStorage()): ModeSetting {
-  const stored = readJson(storage, MODE_KEY, isStoredSetting, () => null);
-  if (stored && (stored.mode === 'offline' || stored.mode === 'online')) {
-    const url =
-      typeof stored.url === 'string' && stored.url !== '' ? stored.url : serverDefaults.url;
-    return { mode: stored.mode, url };
+/**
+ * The mode and address last chosen. Without a stored choice, stored sign-in tokens mean online
+ * with the default address; a stored value that does not parse always reads as offline.
+ */
+export function loadModeSetting(
+  storage: DeviceStorage | null = browserStorage(),
+  tokensStored = false,
+): ModeSetting {
+  const offline: ModeSetting = { mode: 'offline', url: serverDefaults.url };
+  let stored: unknown = null;
+  try {
+    const text = storage?.getItem(MODE_KEY);
+    if (text != null) stored = JSON.parse(text);
+  } catch {
+    return offline;
   }
-  return { mode: 'offline', url: serverDefaults.url };
+  const { mode, url } = (stored ?? {}) as { mode?: unknown; url?: unknown };
+  if (mode === 'offline' || mode === 'online') {
+    return { mode, url: typeof url === 'string' && url !== '' ? url : serverDefaults.url };
+  }
+  return tokensStored ? { mode: 'online', url: serverDefaults.url } : offline;
 }
 
 /** A failed write is ignored: the mode then applies for this run only. */

@@ -1,6 +1,7 @@
 // Browser storage for the lecture PDFs: the origin-private file system, and IndexedDB
 // where that is missing or fails. The desktop and mobile storages fall back to this one.
 import type { FileStorage } from './file-storage';
+import { idbRequest, type ObjectStorePlace } from './idb-request';
 import { pickFile } from './pick-file';
 import { isDocumentStorageName, refuseUnknownName } from './storage-names';
 import { toBytes } from './stored-bytes';
@@ -31,35 +32,18 @@ export const browserStorageAccess: WebStorageAccess = {
   },
 };
 
-/** Opens the database anew, runs one request in its own transaction, resolves with its result. */
+const FILES: ObjectStorePlace = {
+  database: FILES_DB,
+  version: FILES_DB_VERSION,
+  store: FILES_STORE,
+};
+
 function filesRequest<T>(
   factory: IDBFactory,
   mode: IDBTransactionMode,
   request: (store: IDBObjectStore) => IDBRequest<T>,
 ): Promise<T> {
-  return new Promise((resolve, reject) => {
-    const open = factory.open(FILES_DB, FILES_DB_VERSION);
-    open.onupgradeneeded = () => open.result.createObjectStore(FILES_STORE);
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const db = open.result;
-      try {
-        const tx = db.transaction(FILES_STORE, mode);
-        const req = request(tx.objectStore(FILES_STORE));
-        tx.oncomplete = () => {
-          db.close();
-          resolve(req.result);
-        };
-        tx.onerror = tx.onabort = () => {
-          db.close();
-          reject(tx.error ?? req.error);
-        };
-      } catch (error) {
-        db.close();
-        reject(error);
-      }
-    };
-  });
+  return idbRequest(factory, FILES, mode, request);
 }
 
 async function writePrivateFile(root: FileSystemDirectoryHandle, name: string, bytes: Uint8Array) {

@@ -4,11 +4,16 @@
 // which holds the project's schema file as a study group would apply it.
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { CborCodec, Uuid } from 'surrealdb';
 import { WebSocketServer } from 'ws';
 import { RpcGate } from './rpc-gate.mjs';
 
-export const SCHEMA_FILE = new URL('../../database/schema.surql', import.meta.url);
+export const SCHEMA_FILE = join(
+  dirname(fileURLToPath(import.meta.url)),
+  '../../database/schema.surql',
+);
 export const NAMESPACE = 'zahlenhain';
 export const DATABASE = 'lernhilfe';
 

@@ -1,0 +1,57 @@
+// Account objects for tests against the real test server: the mode setting and the tokens in
+// memory, and clients that reach the server through Node's WebSocket.
+import { createServer } from 'node:net';
+import { Surreal } from 'surrealdb';
+import WebSocket from 'ws';
+import { MemoryStorage } from '$lib/stores/testing/memory-storage';
+import { AccountState } from '../account-store.svelte';
+import { MODE_KEY } from '../mode-setting';
+import type { SignInTokens, TokenVault } from '../session-tokens';
+
+/** Tokens kept in memory, bound to their address like the real vaults. */
+export class MemoryTokenVault implements TokenVault {
+  stored: { url: string; tokens: SignInTokens } | null = null;
+
+  async load(url: string): Promise<SignInTokens | null> {
+    return this.stored?.url === url ? { ...this.stored.tokens } : null;
+  }
+
+  async save(url: string, tokens: SignInTokens): Promise<void> {
+    this.stored = { url, tokens: { ...tokens } };
+  }
+
+  async clear(): Promise<void> {
+    this.stored = null;
+  }
+
+  async has(): Promise<boolean> {
+    return this.stored !== null;
+  }
+}
+
+export const nodeClient = () =>
+  new Surreal({ websocketImpl: WebSocket as unknown as typeof globalThis.WebSocket });
+
+const made: AccountState[] = [];
+
+/** An account whose stored mode is online with the given address; `init` has not run yet. */
+export function onlineAccount(url: string, vault = new MemoryTokenVault()) {
+  const storage = new MemoryStorage({ [MODE_KEY]: JSON.stringify({ mode: 'online', url }) });
+  const account = new AccountState({ vault, storage: () => storage, newClient: nodeClient });
+  made.push(account);
+  return { account, vault, storage };
+}
+
+/** Closes the connections of every account made so far. */
+export async function closeAccounts(): Promise<void> {
+  await Promise.all(made.splice(0).map((account) => account.db.close().catch(() => undefined)));
+}
+
+/** A port on 127.0.0.1 that nothing listens on. */
+export async function closedPort(): Promise<number> {
+  const server = createServer();
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address() as { port: number };
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
