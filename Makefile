@@ -8,10 +8,12 @@ OUT ?= out
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 FUZZ_SECONDS ?= 30
 
-# Debian packages for the host, its tests and the front end's browser tests.
+# Debian packages for the host, its tests and the front end's browser tests. The desktop tests run
+# their own Secret Service (GNOME Keyring on a private D-Bus session bus).
 DEBIAN_PACKAGES := build-essential clang libclang-rt-dev clang-format cmake ninja-build pkg-config \
 	libwebkit2gtk-4.1-dev webkit2gtk-driver libbrotli-dev libssl-dev nlohmann-json3-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick chromium nodejs
+	libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth imagemagick chromium nodejs \
+	libsecret-1-dev gnome-keyring libsecret-tools dbus-daemon dbus-bin
 
 CMAKE_CONFIGURE := cmake -S . -B $(OUT) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAHLENHAIN_FUZZ_SECONDS=$(FUZZ_SECONDS)
@@ -65,6 +67,7 @@ bench: host
 	./$(OUT)/bench_file_commands
 	node benchmarks/bridge-round-trip.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
+	node benchmarks/online-stores.mjs
 
 CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')
 

@@ -19,8 +19,9 @@ constexpr std::array<command_grant, 2> granted_twice{
     {{execution_context::local, "main"}, {execution_context::local, "main"}}};
 
 // The shell's default core sets, the file sets for reading and writing the app-data folder at any
-// depth, and nothing denied. Sorted by key for the lookup.
-constexpr std::array<allowed_command, 116> allowed{{
+// depth, the protected storage of the sign-in tokens, and nothing denied. Sorted by key for the
+// lookup.
+constexpr std::array<allowed_command, 119> allowed{{
     {"plugin:app|bundle_type", granted_once},
     {"plugin:app|identifier", granted_once},
     {"plugin:app|name", granted_once},
@@ -93,6 +94,9 @@ constexpr std::array<allowed_command, 116> allowed{{
     {"plugin:path|resolve", granted_once},
     {"plugin:path|resolve_directory", granted_once},
     {"plugin:resources|close", granted_once},
+    {"plugin:secret|clear", granted_once},
+    {"plugin:secret|load", granted_once},
+    {"plugin:secret|store", granted_once},
     {"plugin:tray|get_by_id", granted_once},
     {"plugin:tray|new", granted_once},
     {"plugin:tray|remove_by_id", granted_once},

@@ -8,7 +8,7 @@ namespace {
 
 TEST(PermissionTable, AllowsTheDefaultCoreSetsAndTheAppDataFileSets) {
     const auto& table = permission_table();
-    EXPECT_EQ(table.allowed.size(), 116u);
+    EXPECT_EQ(table.allowed.size(), 119u);
     std::map<std::string, int> per_plugin;
     for (const auto& command : table.allowed) {
         const auto key = std::string(command.key);
@@ -22,8 +22,8 @@ TEST(PermissionTable, AllowsTheDefaultCoreSetsAndTheAppDataFileSets) {
         }
     }
     const std::map<std::string, int> expected{
-        {"app", 8},  {"event", 4},     {"fs", 24},   {"image", 5},   {"menu", 22},
-        {"path", 8}, {"resources", 1}, {"tray", 12}, {"webview", 4}, {"window", 28}};
+        {"app", 8},       {"event", 4},  {"fs", 24},   {"image", 5},   {"menu", 22},  {"path", 8},
+        {"resources", 1}, {"secret", 3}, {"tray", 12}, {"webview", 4}, {"window", 28}};
     EXPECT_EQ(per_plugin, expected);
     EXPECT_TRUE(table.fs_deny.empty());
     ASSERT_EQ(table.fs_allow.size(), 4u);
@@ -46,6 +46,10 @@ TEST(PermissionTable, RefusesWhatItDoesNotGrant) {
         {"plugin:fs|read_file", "main", false, "Command plugin:fs|read_file not allowed by ACL"},
         {"plugin:fs|read_file", "Main", true, "Command plugin:fs|read_file not allowed by ACL"},
         {"plugin:shell|open", "main", true, "Command plugin:shell|open not allowed by ACL"},
+        {"plugin:secret|load", "main", true, "ok"},
+        {"plugin:secret|store", "settings", true, "Command plugin:secret|store not allowed by ACL"},
+        {"plugin:secret|load", "main", false, "Command plugin:secret|load not allowed by ACL"},
+        {"plugin:secret|list", "main", true, "Command plugin:secret|list not allowed by ACL"},
     };
     for (const auto& c : cases) {
         const auto checked =

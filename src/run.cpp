@@ -5,6 +5,7 @@
 #include "fatal.hpp"
 #include "shell/core/builder.hpp"
 #include "shell/gtk/backend.hpp"
+#include "shell/gtk/secret_service_store.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace zahlenhain {
 void run() {
     shell::builder builder;
     builder.plugin(shell::fs_plugin_init());
+    builder.plugin(shell::gtk::secret_plugin_init());
     builder.setup([](shell::application&) -> shell::status { return shell::none{}; });
 
     auto context = build_context_on_thread(generated::front_end_descriptor());

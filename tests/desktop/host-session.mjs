@@ -20,10 +20,10 @@ export async function waitFor(what, probe, timeoutMs = 20000) {
 }
 
 // With recordExit the driver starts the host through a wrapper that leaves its standard error in
-// host.err and its exit code in exit-code, both in `home`.
+// host.err and its exit code in exit-code, both in `home`. `env` adds to the host's environment.
 export async function startHost(
   binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY,
-  { recordExit = false } = {},
+  { recordExit = false, env = {} } = {},
 ) {
   if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
   const home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
@@ -54,6 +54,7 @@ export async function startHost(
   try {
     driver = await startDriver({
       ...process.env,
+      ...env,
       DISPLAY: xvfb.display,
       XDG_DATA_HOME: join(home, 'data'),
       XDG_STATE_HOME: join(home, 'state'),

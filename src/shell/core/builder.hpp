@@ -16,6 +16,7 @@ namespace zahlenhain::shell {
 
 // What a plug-in may know when the backend creates it.
 struct plugin_environment {
+    std::string identifier; // the application's, as the context names it
     std::filesystem::path app_data_dir;
     const permission_table* permissions = nullptr;
 };

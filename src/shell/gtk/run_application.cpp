@@ -55,7 +55,8 @@ public:
             return fail(error_code::invalid_argument, "the context describes no window");
         }
         const fs::path app_data = fs::path(g_get_user_data_dir()) / spec_.context.config.identifier;
-        const plugin_environment environment{app_data, spec_.context.permissions};
+        const plugin_environment environment{spec_.context.config.identifier, app_data,
+                                             spec_.context.permissions};
         dispatcher_.add(std::make_unique<app_plugin>(spec_.context.info()));
         for (const auto& factory : spec_.plugins) {
             dispatcher_.add(factory(environment));
