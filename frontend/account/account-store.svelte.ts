@@ -3,7 +3,8 @@
 // the learning data; callers fetch `store` and `userData` at the moment of use, so a change of
 // profile switches every page. No operation rejects: pages read `status`, `error` and results.
 import { Surreal, type Tokens } from 'surrealdb';
-import { hostBridge, platformKind, type HostBridge } from '$lib/shell/platform';
+import { hostBridge, type HostBridge } from '$lib/shell/host-bridge';
+import { platformKind } from '$lib/shell/platform';
 import type { ProgressStore, UserData } from '$lib/stores/contracts';
 import { browserStorage, type DeviceStorage } from '$lib/stores/device-storage';
 import { LocalProgressStore } from '$lib/stores/local-progress-store';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { HostBridge } from '$lib/shell/platform';
+import type { HostBridge } from '$lib/shell/host-bridge';
 import { MemoryStorage } from '$lib/stores/testing/memory-storage';
-import { HostTokenVault, SECRET_COMMANDS } from './host-token-vault';
+import { HostTokenVault } from './host-token-vault';
 import { TOKEN_KEY } from './session-tokens';
 
 const SERVER = 'wss://lernen.example.org/rpc';
@@ -14,9 +14,9 @@ class FakeSecretHost implements HostBridge {
 
   async invoke(command: string, args?: unknown): Promise<unknown> {
     this.calls.push(command);
-    if (command === SECRET_COMMANDS.load) return this.secret;
-    if (command === SECRET_COMMANDS.store) this.secret = (args as { value: string }).value;
-    else if (command === SECRET_COMMANDS.clear) this.secret = null;
+    if (command === 'plugin:secret|load') return this.secret;
+    if (command === 'plugin:secret|store') this.secret = (args as { value: string }).value;
+    else if (command === 'plugin:secret|clear') this.secret = null;
     else throw new Error(`Command ${command} not allowed by ACL`);
     return null;
   }

@@ -1,7 +1,7 @@
 // The sign-in tokens on the desktop: the host keeps them in the operating system's protected
 // storage for the current user (the Secret Service), through three commands that only the window
 // "main" may call. The front end hands over one JSON text; the host never reads into it.
-import type { HostBridge } from '$lib/shell/platform';
+import { invokeHost, type HostBridge } from '$lib/shell/host-bridge';
 import { browserStorage, type DeviceStorage } from '$lib/stores/device-storage';
 import {
   plainTokens,
@@ -11,12 +11,6 @@ import {
   type SignInTokens,
   type TokenVault,
 } from './session-tokens';
-
-export const SECRET_COMMANDS = {
-  load: 'plugin:secret|load',
-  store: 'plugin:secret|store',
-  clear: 'plugin:secret|clear',
-} as const;
 
 interface StoredPair extends SignInTokens {
   url: string;
@@ -42,11 +36,11 @@ export class HostTokenVault implements TokenVault {
     const pair = tokenPair(tokens);
     if (!pair) throw new Error('no sign-in tokens to keep');
     const value: StoredPair = { url, ...pair };
-    await this.#bridge().invoke(SECRET_COMMANDS.store, { value: JSON.stringify(value) });
+    await invokeHost(this.#bridge(), 'plugin:secret|store', { value: JSON.stringify(value) });
   }
 
   async clear(): Promise<void> {
-    await this.#bridge().invoke(SECRET_COMMANDS.clear);
+    await invokeHost(this.#bridge(), 'plugin:secret|clear', {});
   }
 
   async has(): Promise<boolean> {
@@ -57,7 +51,7 @@ export class HostTokenVault implements TokenVault {
   }
 
   async #read(): Promise<StoredPair | null> {
-    const text = await this.#bridge().invoke(SECRET_COMMANDS.load);
+    const text = await invokeHost(this.#bridge(), 'plugin:secret|load', {});
     if (typeof text !== 'string') return null;
     try {
       const value = JSON.parse(text) as Record<string, unknown>;

@@ -39,6 +39,12 @@ export interface HostCommands {
   /** the whole file, as a buffer or as an array of byte values */
   'plugin:fs|read_file': { args: PathArgs; result: ArrayBuffer | number[] };
   'plugin:fs|remove': { args: PathArgs; result: null };
+  /** The one text kept in the operating system's protected storage, or null when none is kept. */
+  'plugin:secret|load': { args: Record<string, never>; result: string | null };
+  /** Replaces that text (at most 64 KiB); the host only carries it and never reads into it. */
+  'plugin:secret|store': { args: { value: string }; result: null };
+  /** Removes it; nothing kept is fine too. */
+  'plugin:secret|clear': { args: Record<string, never>; result: null };
 }
 
 export type HostCommand = keyof HostCommands;
