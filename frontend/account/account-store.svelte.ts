@@ -219,7 +219,7 @@ export class AccountState implements StoreSelector {
         kind === 'signup'
           ? await this.db.signup({ ...ACCESS, variables: { name: name.trim(), password, code } })
           : await this.db.signin({ ...ACCESS, variables: { name: name.trim(), password } });
-      await this.#keep(tokens);
+      await this.saveSessionTokens(tokens);
       await this.loadProfile();
       return true;
     } catch (error) {
@@ -280,11 +280,11 @@ export class AccountState implements StoreSelector {
   async #resume(): Promise<boolean> {
     // Tokens are credentials: they are not presented to another machine in the clear either.
     if (isInsecureRemoteUrl(this.serverUrl)) return false;
-    const stored = await this.#vault.load(this.serverUrl).catch(() => null);
+    const stored = await this.loadSessionTokens();
     if (!stored) return false;
     try {
       const renewed = await this.db.authenticate(stored);
-      await this.#keep(renewed);
+      await this.saveSessionTokens(renewed);
       await this.loadProfile();
       return true;
     } catch {
@@ -294,8 +294,13 @@ export class AccountState implements StoreSelector {
     }
   }
 
+  /** The pair stored for the address in use, or null; a failure to read counts as none. */
+  async loadSessionTokens(): Promise<SignInTokens | null> {
+    return this.#vault.load(this.serverUrl).catch(() => null);
+  }
+
   /** Keeps exactly the access and refresh token, bound to the address in use; failures are ignored. */
-  async #keep(tokens: Tokens | SignInTokens): Promise<void> {
+  async saveSessionTokens(tokens: Tokens | SignInTokens): Promise<void> {
     const pair: SignInTokens = { access: String(tokens.access) };
     if (tokens.refresh) pair.refresh = String(tokens.refresh);
     await this.#vault.save(this.serverUrl, pair).catch(() => undefined);
@@ -311,7 +316,7 @@ export class AccountState implements StoreSelector {
   #authChanged(tokens: Tokens | null): void {
     if (!this.profile) return;
     if (tokens) {
-      void this.#keep(tokens);
+      void this.saveSessionTokens(tokens);
       return;
     }
     this.error = SIGNED_OUT_BY_SERVER;
