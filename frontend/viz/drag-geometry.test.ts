@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { nearestIndex, snapValue } from './drag-geometry';
+import { graphPoint, nearestIndex, snapValue } from './drag-geometry';
 
 test.each([
   [1.24, 0.5, 1],
@@ -38,6 +38,26 @@ test('nearestIndex takes the closest candidate within the radius, the earlier on
     ),
   ).toBe(0);
   expect(nearestIndex([null, [5, 0]], 0, 0)).toBe(1);
+  expect(
+    nearestIndex(
+      [
+        [NaN, 0],
+        [0, -Infinity],
+        [5, 0],
+      ],
+      0,
+      0,
+    ),
+  ).toBe(2);
   expect(nearestIndex([[22, 0]], 0, 0)).toBe(-1);
   expect(nearestIndex([], 0, 0)).toBe(-1);
+});
+
+test.each([
+  ['a finite value', (x: number) => x * x, 3, [3, 9]],
+  ['a logarithm left of 0', Math.log, -1, [-1, 0]],
+  ['a pole', (x: number) => 1 / x, 0, [0, 0]],
+  ['an overflow', Math.exp, 1000, [1000, 0]],
+])('graphPoint on %s', (_, f, x, want) => {
+  expect(graphPoint(f, x)).toEqual(want);
 });

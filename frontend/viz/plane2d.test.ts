@@ -50,6 +50,30 @@ describe('Plane2D', () => {
     expect(p.hit(300, 225)).toBe(near);
   });
 
+  test('a graph handle where f has no value waits on the x axis and can be dragged back', () => {
+    const c = canvas();
+    const p = sized(new Plane2D(c, { draw: () => {}, snap: 0 }), 600, 450);
+    let x = -2;
+    const lost = p.addHandle(
+      () => [1, NaN],
+      () => {},
+    );
+    const onGraph = p.addGraphHandle(
+      () => x,
+      Math.log,
+      (nx) => (x = nx),
+    );
+    expect(onGraph.get()).toEqual([-2, 0]);
+    expect(p.hit(p.X(1), p.Y(0))).toBeNull(); // the point without a value is never taken
+    expect(p.hit(p.X(-2), p.Y(0))).toBe(onGraph);
+    c.dispatchEvent(pointer('pointerdown', p.X(-2), p.Y(0)));
+    c.dispatchEvent(pointer('pointermove', p.X(2), p.Y(3)));
+    c.dispatchEvent(pointer('pointerup', p.X(2), p.Y(3)));
+    expect(x).toBe(2);
+    expect(onGraph.get()).toEqual([2, Math.log(2)]);
+    expect(p.handles).toEqual([lost, onGraph]);
+  });
+
   test('a drag snaps to the step and pins the handle to the visible edge', () => {
     const c = canvas();
     const p = sized(new Plane2D(c, { draw: () => {} }), 600, 450);

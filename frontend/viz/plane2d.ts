@@ -8,7 +8,7 @@ import {
   type PolyOptions,
   type TextOptions,
 } from './canvas-view';
-import { nearestIndex, snapValue } from './drag-geometry';
+import { graphPoint, nearestIndex, snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
 import type { PaletteKey } from './palette';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
@@ -127,6 +127,19 @@ export class Plane2D extends CanvasView {
     const handle: DragHandle = { get, set, ...options };
     this.handles.push(handle);
     return handle;
+  }
+
+  /**
+   * A handle that rides on the graph of f at the abscissa `x()`: a drag moves only x, and where
+   * f has no finite value the handle waits on the x axis (see `graphPoint`).
+   */
+  addGraphHandle(
+    x: () => number,
+    f: (x: number) => number,
+    setX: (x: number) => void,
+    options: HandleOptions = {},
+  ): DragHandle {
+    return this.addHandle(() => graphPoint(f, x()), setX, options);
   }
 
   pos(e: { clientX: number; clientY: number }): [number, number] {
