@@ -5,7 +5,7 @@
 // benchmark, not a test. Run: node tests/browser/bench-widgets.mjs [kap1 kap2 …]
 import { readdirSync } from 'node:fs';
 import { launchChromium } from './chromium.mjs';
-import { serveBuild } from './site-server.mjs';
+import { serveBuild } from '../../tools/serve-build.mjs';
 import { dragEnds, VIEWPORTS } from './widget-page.mjs';
 
 const STEPS = 200;
@@ -84,7 +84,7 @@ try {
     `widget redraw per input step, ${STEPS} steps, device pixel ratio 2, 1280 px wide page`,
   );
   console.log(
-    '  widget            script median     p95   rasterised median     p95   canvas store',
+    '  widget                script median     p95   rasterised median     p95   canvas store',
   );
   for (const chapter of chapters) {
     const { default: rows } = await import(new URL(`${chapter}.mjs`, tablesDir));
@@ -108,7 +108,7 @@ try {
       });
       const store = r.store ? r.store.join(' × ') : '(no canvas)';
       console.log(
-        `  ${row.topic.padEnd(16)} ${ms(r.script.median)} ${ms(r.script.p95)}     ${ms(r.raster.median)} ${ms(r.raster.p95)}   ${store}`,
+        `  ${row.topic.padEnd(20)} ${ms(r.script.median)} ${ms(r.script.p95)}     ${ms(r.raster.median)} ${ms(r.raster.p95)}   ${store}`,
       );
     }
     await page.close();
