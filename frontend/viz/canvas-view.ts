@@ -39,6 +39,8 @@ const HANDLE_RING_PX = HANDLE_RADIUS_PX + HANDLE_STROKE_PX / 2;
 const ARROW_LABEL_GAP_PX = HANDLE_RING_PX + 4;
 /** Arrow labels name what the student drags, so they are a size larger than other labels. */
 const ARROW_LABEL_TEXT = { size: 14, weight: 700 };
+/** A label keeps this much room around a text it steps around, so the two do not read as one. */
+const OBSTACLE_PAD_PX = 6;
 /** Labels keep this distance from the canvas edge. */
 const EDGE_PX = 2;
 
@@ -210,6 +212,28 @@ export class CanvasView {
       align: 'center',
       base: 'middle',
     });
+  }
+
+  /**
+   * A text centred on (x, y) that later arrow labels of the frame step around (an axis name
+   * where an arrow may end).
+   */
+  obstacleTextPx(
+    x: number,
+    y: number,
+    text: string,
+    color: string,
+    options: TextOptions = {},
+  ): void {
+    const size = options.size ?? 13;
+    const pad = OBSTACLE_PAD_PX;
+    this.labelBoxes.push({
+      x,
+      y,
+      halfW: this.textWidth(text, options) / 2 + pad,
+      halfH: size / 2 + pad,
+    });
+    this.textPx(x, y, text, color, { ...options, align: 'center', base: 'middle' });
   }
 
   /** The width of `text` in the canvas font; the monospace advance where it cannot be measured. */

@@ -91,7 +91,9 @@ export class Space3D extends CanvasView {
       to[k] = this.range + 0.5;
       at[k] = this.range + 1;
       this.arrow(from, to, C.axis, { w: 1.3, head: 8 });
-      this.text(at, AXIS_NAMES[k], C.muted, { align: 'center', base: 'middle' });
+      // an arrow ending at the axis's end (x × y along x₃) puts its label beside the name
+      const [px, py] = this.P(at);
+      this.obstacleTextPx(px, py, AXIS_NAMES[k], C.muted);
     }
   }
 

@@ -78,10 +78,10 @@ export interface WidgetKit {
    * Number fields read together as one vector (the components of a typed vector, in markup
    * order): they start at `values` and report all their numbers on every edit of one.
    */
-  numberFields(
+  numberFields<V extends readonly number[]>(
     selector: string,
-    values: readonly number[],
-    onInput: (values: number[]) => void,
+    values: V,
+    onInput: (values: V) => void,
   ): { readonly texts: string[]; set(texts: readonly string[]): void };
   /** A text field or a select: starts at `value`, reports its text. */
   textField(selector: string, value: string, onInput: (text: string) => void): FieldBinding;
@@ -229,7 +229,8 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
         field(selector, String(value), (el) => onInput(readNumber(el))),
       numberFields(selector, values, onInput) {
         const fields = needAll(selector, HTMLInputElement);
-        const read = () => onInput(fields.map(readNumber));
+        // as many numbers as the markup has fields, which is the vector's length
+        const read = () => onInput(fields.map(readNumber) as unknown as typeof values);
         fields.forEach((el, i) => {
           el.value = String(values[i] ?? '');
           listen(el, 'input', read);

@@ -2,10 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { courseChapters } from '$lib/content/course';
 import { widgetFileName, widgetRegistry } from './widget-registry';
 
-// Every component file under widgets/, found without loading any; shared parts are not widgets.
-const files = Object.keys(import.meta.glob('./widgets/**/*.svelte')).filter(
-  (path) => !path.startsWith('./widgets/shared/'),
-);
+// Every component file under widgets/; shared parts are not widgets.
+const components = import.meta.glob('./widgets/**/*.svelte', { eager: true, import: 'default' });
+const files = Object.keys(components).filter((path) => !path.startsWith('./widgets/shared/'));
 
 const widgetOfTopic = new Map(
   courseChapters.flatMap((c) => c.topics.flatMap((t) => (t.widget ? [[t.widget, c.id]] : []))),
@@ -46,10 +45,8 @@ describe('widgetRegistry', () => {
       );
       const table = await widgetRegistry.load(chapter.id);
       expect([chapter.id, Object.keys(table)]).toEqual([chapter.id, withFile]);
-      for (const name of withFile) {
-        const file = await import(`./widgets/${chapter.id}/${name}.svelte`);
-        expect(table[name]).toBe(file.default);
-      }
+      for (const name of withFile)
+        expect(table[name]).toBe(components[`./widgets/${chapter.id}/${name}.svelte`]);
     }
     expect(await widgetRegistry.load('kap9')).toEqual({});
   });

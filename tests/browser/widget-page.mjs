@@ -1,7 +1,7 @@
 // The browser checks every chapter's widgets share, driven by a table per chapter
 // (widget-tables/<chapter>.mjs): on the built chapter page in real Chromium each widget mounts
-// and draws, the table's scripted change (a drag on its canvas, or typing) reaches its readout,
-// and the reset button mounts it anew. Every widget is photographed in light and dark at the
+// and draws, the table's scripted change (a drag on its canvas, or typing) reaches its readout
+// (turning a space changes its picture instead), and the reset button mounts it anew. Every widget is photographed in light and dark at the
 // desktop width and at a phone's, into out/widget-shots/<chapter>/ (or $WIDGET_SHOTS/<chapter>/)
 // for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
 //
@@ -98,6 +98,9 @@ export function chapterWidgets(chapter) {
   };
 }
 
+/** The widget's first canvas as an image address, to tell whether its picture changed. */
+const pictureOf = (root) => root.evaluate((el) => el.querySelector('canvas')?.toDataURL() ?? '');
+
 /** Whether the widget's canvas (or SVG) holds a picture: some pixels differ from the first. */
 async function painted(root) {
   return root.evaluate((el) => {
@@ -125,12 +128,20 @@ export function checkChapterWidgets(chapter, rows) {
       const root = await pages.shown(page, topic);
       assert.ok(await painted(root), `${topic} draws`);
       const start = await pages.readout(page, topic);
+      const picture = await pictureOf(root);
       await pages.change(page, row);
-      assert.notEqual(
-        await pages.readout(page, topic),
-        start,
-        `${topic}: the change reaches the readout`,
-      );
+      if (row.space) {
+        // turning shows the same objects from elsewhere: the picture changes, the readout not
+        assert.notEqual(await pictureOf(root), picture, `${topic}: the drag turns the view`);
+        assert.equal(
+          await pages.readout(page, topic),
+          start,
+          `${topic}: turning changes no result`,
+        );
+      } else {
+        const changed = await pages.readout(page, topic);
+        assert.notEqual(changed, start, `${topic}: the change reaches the readout`);
+      }
       await root.evaluate((el) => (el.dataset.old = '1'));
       await page.click(`#${topic} button.reset-btn`);
       await page.waitForFunction(
@@ -154,6 +165,8 @@ export function checkChapterWidgets(chapter, rows) {
     for (const [size, viewport] of Object.entries(VIEWPORTS))
       for (const scheme of ['light', 'dark']) {
         const { context, page, errors } = await pages.open(scheme, viewport);
+        // the sticky chapter navigation would lie over the top of a tall widget in the photo
+        await page.addStyleTag({ content: 'nav.chap { position: static !important; }' });
         for (const { topic } of rows) {
           const root = await pages.shown(page, topic);
           // nothing of the widget sticks out of the page at this width

@@ -17,6 +17,8 @@ export interface MountedWidget {
   views: CanvasView[];
   /** Texts drawn on the canvases since the last `clearTexts`. */
   texts: string[];
+  /** The same with where they were drawn (canvas pixels). */
+  drawn: DrawnText[];
   clearTexts(): void;
   q<E extends Element = HTMLElement>(selector: string): E;
   /** The readout's HTML (the first `div.readout`, unless told). */
@@ -96,6 +98,9 @@ export function mountWidget(widget: Component): MountedWidget {
     views,
     get texts() {
       return drawn.map((t) => t.text);
+    },
+    get drawn() {
+      return [...drawn];
     },
     clearTexts: () => void drawn.splice(0),
     q,
