@@ -10,10 +10,7 @@ const widgets: Record<string, WidgetLabels> = {
   skalarprodukt: { labels: [], named: ['Zieh a', 'Dreh b'] },
   span: { labels: [], named: ['Zieh u'] },
   gramschmidt: { labels: [], named: [String.raw`Leg \(\mathbf{x}_2\)`] },
-  kreuzprodukt: {
-    labels: ['Parallelogramm', 'x × y', 'z und Spat', 'x ↔ y tauschen'],
-    named: ['für y'],
-  },
+  kreuzprodukt: { labels: [], named: ['für y'] },
   geraden: {
     labels: ['schneidend', 'parallel', 'gleich', 'windschief'],
   },

@@ -1,5 +1,6 @@
 // The chapter 2 widgets on the built chapter page in real Chromium: the shared checks of their
-// table (widget-tables/kap2.mjs), then start texts of the readouts.
+// table (widget-tables/kap2.mjs), then start texts of the readouts, the solve message through a
+// resize, and Kreuzprodukt's typed vectors and its turning under a finger.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import rows from './widget-tables/kap2.mjs';
@@ -36,5 +37,52 @@ test('the solve message stays through a resize of the page', async () => {
   await page.setViewportSize({ width: 900, height: 900 });
   await page.waitForFunction((w) => document.querySelector('#span canvas').width !== w, width);
   assert.equal(await kap2.text(page, 'span'), solved);
+  await context.close();
+});
+
+test('the space of Kreuzprodukt turns under a finger, and the page does not scroll', async () => {
+  const { context, page } = await kap2.open('light', { width: 390, height: 844 });
+  const root = await kap2.shown(page, 'kreuzprodukt');
+  const canvas = root.locator('canvas');
+  const picture = () => canvas.evaluate((c) => c.toDataURL());
+  const before = { picture: await picture(), readout: await kap2.readout(page, 'kreuzprodukt') };
+  const box = await canvas.boundingBox();
+  const scrolled = await page.evaluate(() => scrollY);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, dx, dy) =>
+    cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints:
+        type === 'touchEnd'
+          ? []
+          : [{ x: box.x + box.width / 2 + dx, y: box.y + box.height / 2 + dy }],
+    });
+  await touch('touchStart', 0, 0);
+  for (let i = 1; i <= 8; i++) await touch('touchMove', 10 * i, 25 * i);
+  await touch('touchEnd', 80, 200);
+  assert.equal(await page.evaluate(() => scrollY), scrolled, 'the page stays where it was');
+  assert.notEqual(await picture(), before.picture, 'the view turned');
+  assert.equal(await kap2.readout(page, 'kreuzprodukt'), before.readout);
+  await context.close();
+});
+
+test('Kreuzprodukt reads typed vectors and swaps them on the page', async () => {
+  const { context, page } = await kap2.open();
+  await kap2.shown(page, 'kreuzprodukt');
+  await page.fill('#kreuzprodukt input[aria-label="y1"]', '4');
+  await page.fill('#kreuzprodukt input[aria-label="y2"]', '0');
+  assert.match(
+    await kap2.text(page, 'kreuzprodukt'),
+    /x × y = 0: x und y sind parallel \(oder einer ist 0\)$/,
+  );
+  await page.fill('#kreuzprodukt input[aria-label="y2"]', '2');
+  await page.click('#kreuzprodukt button.swap');
+  assert.equal(await page.inputValue('#kreuzprodukt input[aria-label="x1"]'), '4');
+  assert.match(await kap2.text(page, 'kreuzprodukt'), /^x × y = .* = 00−4Fläche/);
+  await page.check('#kreuzprodukt input.spat');
+  assert.match(
+    await kap2.text(page, 'kreuzprodukt'),
+    /Volumen V = \|−8\| = 8 x, y, z linear unabhängig$/,
+  );
   await context.close();
 });
