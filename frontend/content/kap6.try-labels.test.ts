@@ -1,8 +1,10 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap6 } from './kap6';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 6 widgets show: captions, preset entries, check boxes, table heads and readout texts.
+// What the chapter 6 widgets show: captions, preset entries, check boxes, table heads and readout
+// texts; a built widget's labels come from mounting it, so its entry keeps only `named`.
 const widgets: Record<string, WidgetLabels> = {
   ableitung: {
     labels: [
@@ -22,10 +24,7 @@ const widgets: Record<string, WidgetLabels> = {
       'nicht differenzierbar',
     ],
   },
-  ableitungsfunktion: {
-    labels: ['f(x) =', 'Beispiele', 'x^3 - 3x', 'sin(x)', 'x^2 sin(x)', 'e^(-x^2)', 'ln(x)', 'x^2'],
-    named: ['den Punkt', 'Tippe'],
-  },
+  ableitungsfunktion: { labels: [], named: ['den Punkt', 'Tippe'] },
   extremwerte: {
     labels: [
       'f(x) =',
@@ -90,6 +89,8 @@ const widgets: Record<string, WidgetLabels> = {
   },
 };
 
-it('quotes only labels that the chapter 6 widgets show', () => {
-  expect(tryLabelProblems(kap6.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 6 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap6, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap6.topics, labels)).toEqual([]);
 });
