@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { compileFormula } from '$lib/viz';
-import { ableitungsGraphReadout, handlePoint, slopeAt, slopePill } from './ableitungs-graph';
+import { ableitungsGraphReadout, slopeAt, slopePill } from './ableitungs-graph';
 
 const fn = (text: string) => compileFormula(text);
 const pillOf = (text: string, x: number) => {
@@ -37,10 +37,4 @@ test.each([
   const html = pillOf(text, x);
   expect(html).toMatch(new RegExp(`^<span class="pill ${kind}">`));
   expect(html).toContain(words);
-});
-
-test('the handle sits on the graph, and on the axis where f has no value', () => {
-  expect(handlePoint(fn('x^2'), 1.5)).toEqual([1.5, 2.25]);
-  expect(handlePoint(fn('ln(x)'), -2)).toEqual([-2, 0]);
-  expect(handlePoint(fn('1/x'), 0)).toEqual([0, 0]);
 });

@@ -1,8 +1,7 @@
-// The derivative of a typed function at a dragged point: the tangent's slope, where the handle
-// sits, and the readout with its verdict on rising and falling.
+// The derivative of a typed function at a dragged point: the tangent's slope and the readout
+// with its verdict on rising and falling.
 import { derivative, formatNumber as f } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
-import type { Pt } from '$lib/viz';
 
 type Fn = (x: number) => number;
 
@@ -12,15 +11,6 @@ export const FLAT_SLOPE = 0.001;
 /** f(x) and f′(x) by the central difference; either may be NaN or infinite. */
 export function slopeAt(fn: Fn, x: number): { y: number; slope: number } {
   return { y: fn(x), slope: derivative(fn, x) };
-}
-
-/**
- * Where the handle sits: on the graph, or on the x axis where f has no value there, so that it
- * can still be grabbed and dragged back into the domain.
- */
-export function handlePoint(fn: Fn, x: number): Pt {
-  const y = fn(x);
-  return [x, Number.isFinite(y) ? y : 0];
 }
 
 /** What f′(x) says about f at x; a neutral note where f or f′ has no value. */
