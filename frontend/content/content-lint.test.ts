@@ -2,6 +2,7 @@
 // these texts apart, so every rule here protects one of them. Tests are grouped per chapter, so
 // `npx vitest run frontend/content/content-lint.test.ts -t kap5` checks one chapter alone.
 import { describe, expect, it } from 'vitest';
+import { merkeOf } from '$lib/cards/formula-sheet';
 import { courseChapters } from './course';
 import { typicalMistakes } from './typical-mistakes';
 import type { Chapter, Topic } from './types';
@@ -157,14 +158,7 @@ function markup(text: Text) {
   return parse(withoutTex(text.source));
 }
 
-// The end-anchored pattern with which the formula sheet cuts the box out of an explanation.
-const MERKE_BOX = /<div class="merke">([\s\S]*?)<\/div>\s*$/;
 const MERKE_OPENING = '<div class="merke"><span class="tag">Merke</span>\n';
-
-function merkeOf(explain: string): string {
-  const m = explain.match(MERKE_BOX);
-  return m ? m[1].replace('<span class="tag">Merke</span>', '').trim() : '';
-}
 
 // --- Expected values ---------------------------------------------------------------------
 
