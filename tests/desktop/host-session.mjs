@@ -1,6 +1,6 @@
 // One running host under its own Xvfb and WebKitWebDriver, with private data folders, waiting
 // until the start page has hydrated.
-import { chmod, mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -19,14 +19,27 @@ export async function waitFor(what, probe, timeoutMs = 20000) {
   }
 }
 
+/** The exit code a host started with recordExit left in `home`, once it has ended. */
+export function exitCode(home) {
+  return waitFor('the host to exit', async () => {
+    try {
+      return (await readFile(join(home, 'exit-code'), 'utf8')).trim() || null;
+    } catch {
+      return null;
+    }
+  });
+}
+
 // With recordExit the driver starts the host through a wrapper that leaves its standard error in
 // host.err and its exit code in exit-code, both in `home`. `env` adds to the host's environment.
+// A given `home` (data folders of an earlier run) is used again and left in place; otherwise a
+// fresh one is made and removed.
 export async function startHost(
   binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY,
-  { recordExit = false, env = {} } = {},
+  { recordExit = false, env = {}, home: givenHome } = {},
 ) {
   if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
-  const home = await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-'));
+  const home = givenHome ?? (await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-')));
   let launched = binary;
   if (recordExit) {
     launched = join(home, 'host.sh');
@@ -39,7 +52,7 @@ export async function startHost(
   // Downloads the page starts land in the session's own folder, not in the user's.
   const downloads = join(home, 'downloads');
   await mkdir(join(home, 'config'), { recursive: true });
-  await mkdir(downloads);
+  await mkdir(downloads, { recursive: true });
   await writeFile(join(home, 'config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
   const xvfb = await startXvfb();
   let driver;
@@ -49,7 +62,8 @@ export async function startHost(
     await driver?.stop();
     await xvfb.stop();
     // The web process may still be writing its caches for a moment after the session ends.
-    await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    if (!givenHome)
+      await rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
     driver = await startDriver({

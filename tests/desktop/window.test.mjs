@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { pageModuleScript } from './page-module.mjs';
-import { startHost, waitFor } from './host-session.mjs';
+import { exitCode, startHost } from './host-session.mjs';
 import { startXvfb } from './xvfb.mjs';
 
 const automationBinary = process.env.ZAHLENHAIN_AUTOMATION_BINARY;
@@ -212,13 +212,7 @@ describe('the Zahlenhain window', () => {
 
   test('closing the window ends the host with exit code 0', async () => {
     await session.closeWindow().catch(() => {});
-    const code = await waitFor('the host to exit', async () => {
-      try {
-        return (await readFile(join(home, 'exit-code'), 'utf8')).trim() || null;
-      } catch {
-        return null;
-      }
-    });
+    const code = await exitCode(home);
     assert.equal(code, '0');
     assert.equal(await readFile(join(home, 'host.err'), 'utf8'), '');
   });
