@@ -40,7 +40,6 @@ beforeEach(() => {
 afterEach(() => {
   if (app) unmount(app);
   app = undefined;
-  vi.restoreAllMocks();
   vi.useRealTimers();
 });
 
@@ -70,9 +69,10 @@ describe('NoteEditor', () => {
 
     render('topic:gauss');
     type('beim Verstecken');
-    vi.spyOn(document, 'visibilityState', 'get').mockReturnValue('hidden');
+    const hidden = vi.spyOn(document, 'visibilityState', 'get').mockReturnValue('hidden');
     document.dispatchEvent(new Event('visibilitychange'));
     await pause(0);
+    hidden.mockRestore();
     expect(storedNotes()['topic:gauss'].text).toBe('beim Verstecken');
   });
 
