@@ -14,14 +14,19 @@ describe('chapter route', () => {
     );
   });
 
-  it("loads the index of a known chapter and that chapter's widgets only", async () => {
-    const { index, widgets } = (await loadFor('kap2')) as { index: number; widgets: object };
-    expect(index).toBe(1);
-    expect(Object.keys(widgets)).toEqual(
-      expect.arrayContaining(['Vektoren', 'Skalarprodukt', 'Komplex']),
-    );
-    expect(Object.keys(widgets)).not.toContain('Venn');
-  });
+  // Compiling a chapter's widgets on first import takes seconds when the machine is busy.
+  it(
+    "loads the index of a known chapter and that chapter's widgets only",
+    { timeout: 30_000 },
+    async () => {
+      const { index, widgets } = (await loadFor('kap2')) as { index: number; widgets: object };
+      expect(index).toBe(1);
+      expect(Object.keys(widgets)).toEqual(
+        expect.arrayContaining(['Vektoren', 'Skalarprodukt', 'Komplex']),
+      );
+      expect(Object.keys(widgets)).not.toContain('Venn');
+    },
+  );
 
   it.each(['kap9', 'ausgleich', ''])('answers 404 for "%s"', async (kapitel) => {
     try {
