@@ -1,39 +1,14 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap4 } from './kap4';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 4 widgets show: captions, segments, preset entries, buttons and readout texts.
+// Built widgets give their labels by being mounted; here only how the experiments name controls
+// without quoting them, and the labels of the widgets not built yet.
 const widgets: Record<string, WidgetLabels> = {
-  abbildungen: {
-    labels: [
-      'injektiv',
-      'surjektiv',
-      'bijektiv',
-      'weder noch',
-      'Umkehrabbildung zeigen (nur wenn bijektiv)',
-      'nicht injektiv',
-      'nicht surjektiv',
-    ],
-  },
-  umkehrfunktion: {
-    labels: [
-      'f =',
-      'x³ auf ℝ',
-      'eˣ auf ℝ',
-      'x² auf x ≥ 0',
-      'x² auf ℝ',
-      'sin auf [−π/2, π/2]',
-      'sin auf ℝ',
-      '2x + 1',
-      '1/x auf x > 0',
-      'streng monoton wachsend',
-      'streng monoton fallend',
-      'nicht streng monoton',
-      'gerade: f(−x) = f(x)',
-      'ungerade: f(−x) = −f(x)',
-    ],
-  },
-  parabel: { labels: ['Parabel', 'Gerade durch 2 Punkte', 'a', 'b', 'c'] },
+  abbildungen: { labels: [] },
+  umkehrfunktion: { labels: [] },
+  parabel: { labels: [] },
   horner: {
     labels: [
       'Skript-Beispiel',
@@ -82,6 +57,8 @@ const widgets: Record<string, WidgetLabels> = {
   hyperbolisch: { labels: ['t'] },
 };
 
-it('quotes only labels that the chapter 4 widgets show', () => {
-  expect(tryLabelProblems(kap4.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 4 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap4, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap4.topics, labels)).toEqual([]);
 });

@@ -69,7 +69,7 @@ export {
   vectorField,
 } from './plot';
 export { Fraction, FractionError } from './fraction';
-export { formatPolynomial, hornerEval, polyMultiply } from './polynomial';
+export { formatPolynomial, hornerEval, linearFactor, polyMultiply } from './polynomial';
 export {
   parseNumberList,
   LIST_SEPARATORS,

@@ -167,6 +167,21 @@ test('controls start at the state, write into it, and every change rebuilds the 
   root.remove();
 });
 
+test('a slider with a value text needs its label; one without a text needs none', () => {
+  const root = rootWith('<div class="row"><input type="range" min="0" max="2" step="0.5" /></div>');
+  const input = root.querySelector('input')!;
+  const bind = (text?: (v: number) => string) => () =>
+    widgetSetup((w) => void w.slider('input', { value: 1, text, onInput: (v) => (got = v) }))(root);
+  let got = 0;
+  expect(bind(String)).toThrow('Probe: the slider "input" has no .readout beside it');
+  bind()();
+  expect(input.value).toBe('1');
+  input.value = '1.5';
+  fire(input);
+  expect(got).toBe(1.5);
+  root.remove();
+});
+
 test('a drag through a view rebuilds the readouts and redraws every view; a resize keeps the state', () => {
   const root = rootWith(
     '<canvas class="a"></canvas><canvas class="b"></canvas><p class="out"></p>',

@@ -19,8 +19,11 @@ type CanvasRef = HTMLCanvasElement | string;
 export interface SliderOptions {
   /** The state's starting value; the slider is set to it (held to its range and step). */
   value: number;
-  /** The text of the value label, the `.readout` beside the slider in its row. */
-  text: (value: number) => string;
+  /**
+   * The text of the value label, the `.readout` beside the slider in its row. Without it the
+   * slider has no label of its own (the widget's readouts show the value, or nothing does).
+   */
+  text?: (value: number) => string;
   /** Takes the value the student set into the state. */
   onInput: (value: number) => void;
 }
@@ -194,9 +197,10 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
       refresh,
       slider(selector, { value, text, onInput }) {
         const input = need(selector, HTMLInputElement);
-        const label = input.parentElement?.querySelector('.readout');
-        if (!label) throw new Error(`${name}: the slider "${selector}" has no .readout beside it`);
-        const show = (v: number) => void (label.textContent = text(v));
+        const label = text ? input.parentElement?.querySelector('.readout') : null;
+        if (text && !label)
+          throw new Error(`${name}: the slider "${selector}" has no .readout beside it`);
+        const show = (v: number) => void (label && text && (label.textContent = text(v)));
         const set = (v: number) => {
           const held = sliderValue(input, v);
           input.value = String(held);
