@@ -22,7 +22,7 @@ const chapters = process.argv.slice(2).length
  * Runs in the page: STEPS input steps on the widget of `topic`, each timed from the event to its
  * return (script: readouts and drawing) and to a pixel read-back (rasterised).
  */
-async function timeSteps({ topic, drag, type, steps }) {
+async function timeSteps({ topic, drag, type, clicks, steps }) {
   const root = document.querySelector(`#${topic} .widget`);
   const script = [];
   const raster = [];
@@ -45,6 +45,14 @@ async function timeSteps({ topic, drag, type, steps }) {
         field.value = texts[i % 2];
         field.dispatchEvent(new Event('input', { bubbles: true }));
       });
+  } else if (clicks) {
+    for (let i = 0; i < steps; i++) {
+      // the drawing is rebuilt by each click: the next target is looked up afresh
+      const selector = clicks[i % clicks.length];
+      timed(() =>
+        root.querySelector(selector).dispatchEvent(new MouseEvent('click', { bubbles: true })),
+      );
+    }
   } else {
     const [[x0, y0], [x1, y1]] = drag;
     const ev = (kind, x, y) =>
@@ -98,12 +106,14 @@ try {
         (t) => document.querySelector(`#${t} .widget > div.readout`)?.innerHTML,
         row.topic,
       );
-      const box = row.type ? null : await root.locator('canvas').first().boundingBox();
+      const box =
+        row.type || row.clicks ? null : await root.locator('canvas').first().boundingBox();
       const drag = box && dragEnds(row, box);
       const r = await page.evaluate(timeSteps, {
         topic: row.topic,
         drag,
         type: row.type,
+        clicks: row.clicks,
         steps: STEPS,
       });
       const store = r.store ? r.store.join(' × ') : '(no canvas)';

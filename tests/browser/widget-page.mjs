@@ -7,7 +7,9 @@
 //
 // A table row: { topic, plane: { span, cx, cy } | line: { min, max } | space: true,
 //   drag: { from, to } (world points or line values; for a space, to: [dx, dy] pixels) }
-// or { topic, type: { field, text } } for a widget changed by typing.
+// or { topic, type: { field, text } } for a widget changed by typing (a range input takes the
+// text as its value), or { topic, clicks: [selector, …] } for one changed by clicking elements
+// of its drawing in turn (an SVG diagram).
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -85,6 +87,10 @@ export function chapterWidgets(chapter) {
     async change(page, row) {
       if (row.type) {
         await page.fill(`#${row.topic} .widget ${row.type.field}`, row.type.text);
+        return;
+      }
+      if (row.clicks) {
+        for (const selector of row.clicks) await page.click(`#${row.topic} .widget ${selector}`);
         return;
       }
       const canvas = page.locator(`#${row.topic} .widget canvas`).first();

@@ -1,0 +1,12 @@
+// The chapter 4 widgets and the change the browser checks and the benchmark make on each: a
+// handle moved between two world points of its (first) plane, span and centre as the widget sets
+// them; a slider or field set by typing; or elements of the arrow diagram clicked in turn.
+export default [
+  { topic: 'abbildungen', clicks: ['g[data-i="0"]', 'g[data-j="1"]'] },
+  {
+    topic: 'umkehrfunktion',
+    plane: { span: 9, cx: 0, cy: 0 },
+    drag: { from: [0.8, 0.512], to: [-1.5, -3] },
+  },
+  { topic: 'parabel', type: { field: 'input.b', text: '-4' } },
+];
