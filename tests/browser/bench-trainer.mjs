@@ -2,6 +2,7 @@
 // plus 500 own cards, and opening "/karteikarten" in a fresh browser context until the first
 // card's question is on screen (budget 300 ms) and until its formulas are typeset.
 // Run: npm run build && node tests/browser/bench-trainer.mjs
+import { cpus, loadavg } from 'node:os';
 import { launchChromium } from './chromium.mjs';
 import { loadFrontendModule } from './frontend-module.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
@@ -48,6 +49,8 @@ function timeRound(selection, size) {
   return median(times);
 }
 
+// The machine is shared: the figures only mean something next to how busy it was.
+console.log(`load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
 console.log(
   `round over ${builtinCards.length} built-in + ${OWN_CARDS} own cards, median of ${ROUNDS}`,
 );
@@ -63,7 +66,16 @@ const probe = () => {
   const seen = () => {
     const question = document.querySelector('.card .front .q');
     if (!question?.textContent) return;
-    window.__firstCard ??= performance.now();
+    if (window.__firstCard === undefined) {
+      window.__firstCard = performance.now();
+      // how much of it was fetching the start-up modules (the rest is parsing, hydrating, the page)
+      window.__modulesIn = Math.max(
+        ...performance
+          .getEntriesByType('resource')
+          .filter((entry) => entry.name.endsWith('.js'))
+          .map((entry) => entry.responseEnd),
+      );
+    }
     const typeset = !/\\\(/.test(question.innerHTML);
     if (typeset) {
       window.__firstCardTypeset = performance.now();
@@ -88,6 +100,7 @@ try {
     ],
   ]) {
     const shown = [];
+    const modules = [];
     const typeset = [];
     for (let run = 0; run < OPENS; run++) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
@@ -98,9 +111,14 @@ try {
       const page = await context.newPage();
       await page.goto(`${site.url}karteikarten`);
       await page.waitForFunction(() => window.__firstCardTypeset, null, { timeout: 60_000 });
-      const marks = await page.evaluate(() => [window.__firstCard, window.__firstCardTypeset]);
+      const marks = await page.evaluate(() => [
+        window.__firstCard,
+        window.__firstCardTypeset,
+        window.__modulesIn,
+      ]);
       shown.push(marks[0]);
       typeset.push(marks[1]);
+      modules.push(marks[2]);
       await context.close();
     }
     const first = median(shown);
@@ -109,6 +127,7 @@ try {
       `  navigation → first question on screen: ${first.toFixed(0)} ms (budget ${BUDGET_MS} ms${first > BUDGET_MS ? ', OVER' : ''})`,
     );
     console.log(`  navigation → its formulas typeset:     ${median(typeset).toFixed(0)} ms`);
+    console.log(`  navigation → start-up modules fetched: ${median(modules).toFixed(0)} ms`);
   }
 } finally {
   await browser.close();
