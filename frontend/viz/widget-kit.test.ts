@@ -226,3 +226,29 @@ test.each([
 ])('a slider holds %d to its grid: %s … %s by %s gives %d', (v, min, max, step, want) => {
   expect(Object.is(sliderValue({ min, max, step }, v), want)).toBe(true);
 });
+
+test('a formula row: formula presets are the binding’s, a list of records is left to the widget', () => {
+  const row = (records: boolean) =>
+    `<div class="row fn"><input class="fx" value="x^2"><select class="pre"${records ? ' data-records' : ''}>` +
+    `<option value="${records ? '0' : 'x^2'}">x²</option><option value="${records ? '1' : 'sin(x)'}">sin</option></select>` +
+    '<span class="ferr"></span></div>';
+  const root = document.createElement('div');
+  root.innerHTML = row(false) + row(true).replace('row fn', 'row fn own');
+  const chosen: string[] = [];
+  widgetSetup((w) => {
+    w.formula('.fn:not(.own)');
+    const own = w.formula('.own');
+    w.textField('.own select.pre', '0', (v) => {
+      chosen.push(v);
+      own.set(['x^2', 'sin(x)'][Number(v)]);
+    });
+  })(root);
+  const [bound, records] = root.querySelectorAll('select');
+  const [boundField, ownField] = root.querySelectorAll('input');
+  for (const select of [bound, records]) {
+    select.value = select.options[1].value;
+    select.dispatchEvent(new Event('input'));
+    select.dispatchEvent(new Event('change'));
+  }
+  expect([boundField.value, ownField.value, chosen]).toEqual(['sin(x)', 'sin(x)', ['1']]);
+});

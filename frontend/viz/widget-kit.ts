@@ -91,7 +91,8 @@ export interface WidgetKit {
   button(selector: string, onClick: () => void): void;
   /**
    * A formula row (`div.row.fn` with its text input, optional `select.pre` and `span.ferr`).
-   * The binding holds the current function: the last one that compiled.
+   * The binding holds the current function: the last one that compiled. A preset list marked
+   * `data-records` is left to the widget, which writes a chosen record's formula with `set`.
    */
   formula(selector: string, vars?: readonly string[]): FormulaBinding;
 
@@ -254,7 +255,8 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
         const error = row.querySelector('.ferr');
         if (!(input instanceof HTMLInputElement) || !error)
           throw new Error(`${name}: the formula row "${selector}" lacks its input or .ferr`);
-        const preset = row.querySelector('select.pre');
+        // a preset list of records (`data-records`) is the widget's own: it writes their formulas
+        const preset = row.querySelector('select.pre:not([data-records])');
         return bindFormulaInput(
           input,
           preset instanceof HTMLSelectElement ? preset : null,
