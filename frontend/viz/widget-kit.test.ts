@@ -252,3 +252,40 @@ test('a formula row: formula presets are the binding’s, a list of records is l
   }
   expect([boundField.value, ownField.value, chosen]).toEqual(['sin(x)', 'sin(x)', ['1']]);
 });
+
+test('events inside a rebuilt container reach the handler with their element; updates keep focus', () => {
+  const root = rootWith('<div class="grid"></div><p class="out"></p>');
+  const st = { cells: 2, picked: '', typed: [] as string[] };
+  let built = 0;
+  widgetSetup((w) => {
+    const grid = w.need('.grid');
+    w.update(() => {
+      if (grid.children.length === st.cells) return;
+      grid.innerHTML = Array.from({ length: st.cells }, (_, i) => `<input data-i="${i}" />`).join(
+        '',
+      );
+      built++;
+    });
+    w.on('.grid', 'input', 'input', (el) =>
+      st.typed.push(`${el.dataset.i}:${(el as HTMLInputElement).value}`),
+    );
+    w.on('.grid', 'click', 'input', (el) => {
+      st.picked = el.dataset.i ?? '';
+      st.cells = 3;
+    });
+    w.readout('.out', () => st.picked);
+  })(root);
+  const cell = (i: number) => root.querySelectorAll<HTMLInputElement>('.grid input')[i];
+  cell(1).focus();
+  cell(1).value = '7';
+  fire(cell(1));
+  // typing keeps the grid: the field in focus is the same element
+  expect([built, document.activeElement === cell(1), st.typed]).toEqual([1, true, ['1:7']]);
+  cell(0).click();
+  expect([built, root.querySelectorAll('.grid input').length]).toEqual([2, 3]);
+  expect(root.querySelector('.out')!.textContent).toBe('0');
+  // an event on the container itself, outside every target, is not handed on
+  root.querySelector('.grid')!.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  expect(built).toBe(2);
+  root.remove();
+});

@@ -63,6 +63,12 @@ export interface WidgetKit {
   readout(selector: string, html: () => string): void;
   /** An SVG element whose content is rebuilt from the state at every refresh. */
   svg(selector: string, markup: () => string): void;
+  /**
+   * Keeps markup the widget built itself in step with the state, in place, at every refresh
+   * (classes and texts of grid cells, a grid rebuilt when its shape changed), so that a field
+   * being typed in or a focused button survives the refresh.
+   */
+  update(fn: () => void): void;
   /** Rebuilds every readout and redraws every view; the controls call it after their handler. */
   refresh(): void;
 
@@ -89,6 +95,17 @@ export interface WidgetKit {
   /** A text field or a select: starts at `value`, reports its text. */
   textField(selector: string, value: string, onInput: (text: string) => void): FieldBinding;
   button(selector: string, onClick: () => void): void;
+  /**
+   * Events of `type` on elements matching `target` inside the container `selector`, whose
+   * content may be rebuilt (input grids, term buttons): one listener on the container hands the
+   * matching element and the event to the handler, then the widget refreshes.
+   */
+  on(
+    selector: string,
+    type: string,
+    target: string,
+    handler: (el: HTMLElement, event: Event) => void,
+  ): void;
   /**
    * A formula row (`div.row.fn` with its text input, optional `select.pre` and `span.ferr`).
    * The binding holds the current function: the last one that compiled. A preset list marked
@@ -195,6 +212,7 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
       own,
       readout: html,
       svg: html,
+      update: (fn) => void readouts.push(fn),
       refresh,
       slider(selector, { value, text, onInput }) {
         const input = need(selector, HTMLInputElement);
@@ -249,6 +267,15 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
       },
       textField: (selector, value, onInput) => field(selector, value, (el) => onInput(el.value)),
       button: (selector, onClick) => listen(need(selector), 'click', onClick),
+      on(selector, type, target, handler) {
+        const container = need(selector);
+        container.addEventListener(type, (event) => {
+          const hit = event.target instanceof Element ? event.target.closest(target) : null;
+          if (!(hit instanceof HTMLElement) || !container.contains(hit)) return;
+          handler(hit, event);
+          refresh();
+        });
+      },
       formula(selector, vars = ['x']) {
         const row = need(selector);
         const input = row.querySelector('input');

@@ -107,12 +107,17 @@ export function chapterWidgets(chapter) {
 /** The widget's first canvas as an image address, to tell whether its picture changed. */
 const pictureOf = (root) => root.evaluate((el) => el.querySelector('canvas')?.toDataURL() ?? '');
 
-/** Whether the widget's canvas (or SVG) holds a picture: some pixels differ from the first. */
+/**
+ * Whether the widget's canvas (or SVG) holds a picture: some pixels differ from the first. A
+ * widget of HTML grids (no canvas) shows numbers outside its readout, control rows and hints.
+ */
 async function painted(root) {
   return root.evaluate((el) => {
     const svg = el.querySelector('svg');
     if (svg) return svg.childElementCount > 0;
     const c = el.querySelector('canvas');
+    if (!c)
+      return [...el.querySelectorAll(':scope > :not(.readout)')].some((e) => e.textContent.trim());
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     for (let i = 4; i < data.length; i += 4)
       if (data[i] !== data[0] || data[i + 3] !== data[3]) return true;
