@@ -1,8 +1,10 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap3 } from './kap3';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 3 widgets show: presets, views, buttons, checkboxes, captions and field labels.
+// Built widgets give their labels by being mounted; here only how the experiments name controls
+// without quoting them, and the labels of the widgets not built yet.
 const widgets: Record<string, WidgetLabels> = {
   interpolation: {
     // The widget has no controls besides its three draggable points.
@@ -23,10 +25,7 @@ const widgets: Record<string, WidgetLabels> = {
       'Verformung',
     ],
   },
-  matmul: {
-    labels: ['A:', 'B:', '▶ alle Einträge', '■ Stopp', 'neue Zahlen', 'Falk'],
-    named: ['Zeig auf einen Eintrag', 'Stell A auf'],
-  },
+  matmul: { labels: [], named: ['Zeig auf einen Eintrag', 'Stell A auf'] },
   loesbarkeit: {
     labels: [
       'genau eine',
@@ -38,27 +37,8 @@ const widgets: Record<string, WidgetLabels> = {
       'Gl. 2',
     ],
   },
-  gauss: {
-    labels: [
-      'LGS (A|b)',
-      'Inverse (A|I)',
-      'n =',
-      'Beispiele',
-      'Skript 3.4',
-      'Skript-Inverse',
-      'unendlich viele',
-      'keine Lösung',
-      'Eingabe',
-      '⏮',
-      '◀',
-      'Nächster Schritt ▶',
-      '⏭',
-    ],
-  },
-  determinante: {
-    labels: ['A =', 'Bsp. 1', 'Bsp. 2 (det 0)'],
-    named: ['sechs Terme'],
-  },
+  gauss: { labels: [] },
+  determinante: { labels: [], named: ['sechs Terme'] },
   eigenwerte: {
     labels: [
       'Bsp. 3.6.2',
@@ -87,6 +67,8 @@ const widgets: Record<string, WidgetLabels> = {
   },
 };
 
-it('quotes only labels that the chapter 3 widgets show', () => {
-  expect(tryLabelProblems(kap3.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 3 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap3, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap3.topics, labels)).toEqual([]);
 });

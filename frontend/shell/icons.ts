@@ -46,6 +46,16 @@ export const icons = {
       'M10.25 8a2.25 2.25 0 1 1-4.5 0 2.25 2.25 0 1 1 4.5 0z',
     ],
   },
+  /** To the first step: a bar and a triangle pointing left. */
+  first: {
+    symbol: '⏮',
+    paths: ['M3.5 3.5v9', 'M12.5 3.5v9L6 8z'],
+  },
+  /** To the last step: a triangle pointing right and a bar. */
+  last: {
+    symbol: '⏭',
+    paths: ['M12.5 3.5v9', 'M3.5 3.5v9L10 8z'],
+  },
   /** A document that is missing: a closed padlock. */
   lock: {
     symbol: '🔒',

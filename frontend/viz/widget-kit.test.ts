@@ -3,15 +3,7 @@ import { cosineEase, playOnce } from './animation';
 import { themeRegistry } from './theme-registry';
 import { layoutViewsForTest } from './test-views';
 import { sliderValue, widgetSetup, type WidgetKit } from './widget-kit';
-
-const reduced = (on: boolean) =>
-  vi.spyOn(window, 'matchMedia').mockImplementation(
-    (query: string) =>
-      ({
-        matches: on && query.includes('reduced-motion'),
-        addEventListener() {},
-      }) as unknown as MediaQueryList,
-  );
+import { preferReducedMotion } from './testing/reduced-motion';
 
 beforeEach(() => {
   vi.useFakeTimers({
@@ -30,14 +22,14 @@ afterEach(() => {
 });
 
 test('playOnce runs from 0 to 1 on frames, and jumps to 1 under reduced motion', () => {
-  reduced(false);
+  preferReducedMotion(false);
   const seen: number[] = [];
   playOnce(1600, (r) => seen.push(r));
   vi.advanceTimersByTime(2000);
   expect(seen[0]).toBe(0);
   expect(seen.at(-1)).toBe(1);
   expect(seen.filter((r) => r === 1).length).toBe(1);
-  reduced(true);
+  preferReducedMotion(true);
   const jumped: number[] = [];
   playOnce(1600, (r) => jumped.push(r));
   vi.advanceTimersByTime(2000);
@@ -47,7 +39,7 @@ test('playOnce runs from 0 to 1 on frames, and jumps to 1 under reduced motion',
 });
 
 test('teardown destroys the views and stops animations, loops and intervals', () => {
-  reduced(false);
+  preferReducedMotion(false);
   const root = document.createElement('div');
   root.innerHTML = '<canvas class="a"></canvas><canvas class="b"></canvas>';
   const before = themeRegistry.size;
@@ -71,7 +63,7 @@ test('teardown destroys the views and stops animations, loops and intervals', ()
 });
 
 test('a missing canvas is a set-up error that names the selector and stops what was started', () => {
-  reduced(false);
+  preferReducedMotion(false);
   const root = document.createElement('div');
   root.innerHTML = '<canvas class="a"></canvas>';
   const before = themeRegistry.size;

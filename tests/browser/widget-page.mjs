@@ -55,6 +55,12 @@ export function dragEnds(row, box) {
 
 const readoutOf = (topic) => `#${topic} .widget > div.readout`;
 
+/** Every readout of the widget (its results, counters and value labels), as one text of HTML. */
+const allReadouts = (page, topic) =>
+  page
+    .locator(`#${topic} .widget .readout`)
+    .evaluateAll((els) => els.map((el) => el.innerHTML).join('\n'));
+
 /** Opens chapter pages on one served build and one Chromium for the calling test file. */
 export function chapterWidgets(chapter) {
   const site = useBuiltSite();
@@ -138,19 +144,15 @@ export function checkChapterWidgets(chapter, rows) {
       const { topic } = row;
       const root = await pages.shown(page, topic);
       assert.ok(await painted(root), `${topic} draws`);
-      const start = await pages.readout(page, topic);
+      const start = await allReadouts(page, topic);
       const picture = await pictureOf(root);
       await pages.change(page, row);
       if (row.space) {
         // turning shows the same objects from elsewhere: the picture changes, the readout not
         assert.notEqual(await pictureOf(root), picture, `${topic}: the drag turns the view`);
-        assert.equal(
-          await pages.readout(page, topic),
-          start,
-          `${topic}: turning changes no result`,
-        );
+        assert.equal(await allReadouts(page, topic), start, `${topic}: turning changes no result`);
       } else {
-        const changed = await pages.readout(page, topic);
+        const changed = await allReadouts(page, topic);
         assert.notEqual(changed, start, `${topic}: the change reaches the readout`);
       }
       await root.evaluate((el) => (el.dataset.old = '1'));
@@ -160,7 +162,7 @@ export function checkChapterWidgets(chapter, rows) {
         topic,
       );
       await pages.shown(page, topic);
-      assert.equal(await pages.readout(page, topic), start, `${topic}: reset restores the start`);
+      assert.equal(await allReadouts(page, topic), start, `${topic}: reset restores the start`);
     }
     assert.deepEqual(errors, []);
     await context.close();

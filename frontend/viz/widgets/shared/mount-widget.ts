@@ -26,7 +26,7 @@ export interface MountedWidget {
   /** The texts of the readout's paragraphs and loose pills. */
   lines(selector?: string): string[];
   /** Types into a field or picks an option, with the event a student's edit fires. */
-  enter(selector: string, text: string): void;
+  enter(selector: string | Element, text: string): void;
   click(selector: string | Element): void;
   /** Sets a range input or checkbox and fires the event the widget listens to. */
   setInput(selector: string, value: number | boolean): void;
@@ -45,7 +45,16 @@ export interface MountedWidget {
 
 export function mountWidget(widget: Component): MountedWidget {
   vi.useFakeTimers({
-    toFake: ['setTimeout', 'setInterval', 'requestAnimationFrame', 'performance'],
+    // each timer with its cancel: a real clearInterval would leave a fake interval running
+    toFake: [
+      'setTimeout',
+      'clearTimeout',
+      'setInterval',
+      'clearInterval',
+      'requestAnimationFrame',
+      'cancelAnimationFrame',
+      'performance',
+    ],
   });
   const drawn: DrawnText[] = [];
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
@@ -107,7 +116,8 @@ export function mountWidget(widget: Component): MountedWidget {
     readout: (selector = 'div.readout') => q(selector).innerHTML,
     lines: (selector = 'div.readout') => [...q(selector).children].map((el) => el.textContent),
     enter(selector, text) {
-      const field = q<HTMLInputElement | HTMLSelectElement>(selector);
+      const field = (typeof selector === 'string' ? q(selector) : selector) as
+        HTMLInputElement | HTMLSelectElement;
       field.value = text;
       field.dispatchEvent(new Event('input', { bubbles: true }));
       flushSync();

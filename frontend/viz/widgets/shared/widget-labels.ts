@@ -31,10 +31,8 @@ export function widgetLabels(component: Component): string[] {
   };
   for (const el of w.root.querySelectorAll<HTMLElement>('button, input[type=checkbox]'))
     tried(() => w.click(el));
-  w.root.querySelectorAll('select').forEach((select, i) => {
-    for (const option of select.options)
-      tried(() => w.enter(`select:nth-of-type(${i + 1})`, option.value));
-  });
+  for (const select of w.root.querySelectorAll('select'))
+    for (const option of select.options) tried(() => w.enter(select, option.value));
   for (const text of w.texts) seen.add(text.trim());
   w.unmount();
   return [...seen];
