@@ -123,7 +123,9 @@ async function painted(root) {
     if (svg) return svg.childElementCount > 0;
     const c = el.querySelector('canvas');
     if (!c)
-      return [...el.querySelectorAll(':scope > :not(.readout)')].some((e) => e.textContent.trim());
+      return [...el.querySelectorAll(':scope > :not(.readout, .row, .hint)')].some((e) =>
+        /\d/.test(e.textContent),
+      );
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     for (let i = 4; i < data.length; i += 4)
       if (data[i] !== data[0] || data[i + 3] !== data[3]) return true;
