@@ -16,3 +16,14 @@ cpSync(join(modules, 'mathjax/es5/tex-svg.js'), join(mathjax, 'tex-svg.js'));
 cpSync(join(modules, 'mathjax/es5/input/tex/extensions'), join(mathjax, 'input/tex/extensions'), {
   recursive: true,
 });
+
+// PDF.js finds its standard fonts and image decoders in these folders at run time; the library
+// and its worker are bundled as assets. The scripting sandbox (quickjs) is never enabled.
+const pdfjs = join(build, 'vendor', 'pdfjs');
+rmSync(pdfjs, { recursive: true, force: true });
+for (const folder of ['standard_fonts', 'wasm']) {
+  cpSync(join(modules, 'pdfjs-dist', folder), join(pdfjs, folder), {
+    recursive: true,
+    filter: (source) => !/quickjs/.test(source),
+  });
+}
