@@ -76,6 +76,7 @@ export async function newSession(driver, binary) {
             .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
         args: values,
       }),
+    navigate: (url) => call('POST', '/url', { url }),
     windowRect: () => call('GET', '/window/rect'),
     setWindowRect: (rect) => call('POST', '/window/rect', rect),
     title: () => call('GET', '/title'),
