@@ -44,6 +44,8 @@ export class DocumentRegistry {
   started = false;
 
   readonly #deps: RegistryDependencies;
+  /** One Blob per document for its object addresses, so paging the viewer copies no bytes. */
+  readonly #blobs = new Map<DocumentId, Blob>();
   /** Per document, lookups, imports and removals run one at a time, in the order asked. */
   readonly #turns = new KeyedQueue();
 
@@ -80,7 +82,12 @@ export class DocumentRegistry {
   blobUrl(id: DocumentId): string | null {
     const bytes = this.data.get(id);
     if (!bytes) return null;
-    return URL.createObjectURL(new Blob([bytes as BlobPart], { type: 'application/pdf' }));
+    let blob = this.#blobs.get(id);
+    if (!blob) {
+      blob = new Blob([bytes as BlobPart], { type: 'application/pdf' });
+      this.#blobs.set(id, blob);
+    }
+    return URL.createObjectURL(blob);
   }
 
   /** Reads, checks and stores the file; until all three have succeeded nothing changes. */
@@ -103,6 +110,7 @@ export class DocumentRegistry {
         return { ok: false, reason: SAVE_FAILED };
       }
       this.#deps.forget(id);
+      this.#blobs.delete(id);
       this.data.set(id, bytes);
       this.state[id] = 'bereit';
       this.revision[id]++;
@@ -123,6 +131,7 @@ export class DocumentRegistry {
         return { ok: false, reason: REMOVE_FAILED };
       }
       this.#deps.forget(id);
+      this.#blobs.delete(id);
       this.data.delete(id);
       this.state[id] = 'fehlt';
       this.revision[id]++;

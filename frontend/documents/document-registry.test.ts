@@ -200,6 +200,14 @@ describe('documentRegistry.blobUrl', () => {
     expect(blob.type).toBe('application/pdf');
     expect(new Uint8Array(await blob.arrayBuffer())).toEqual(bytesOf(1, 2, 3));
     expect(registry.blobUrl('et')).toBeNull();
+    // A later address shares the Blob; a new file gets a Blob of its own.
+    registry.blobUrl('skript');
+    expect(created.mock.calls[1][0]).toBe(blob);
+    await registry.importFile('skript', fileOf(bytesOf(8)));
+    registry.blobUrl('skript');
+    expect(new Uint8Array(await (created.mock.calls[2][0] as Blob).arrayBuffer())).toEqual(
+      bytesOf(8),
+    );
     created.mockRestore();
   });
 });
