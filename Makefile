@@ -67,6 +67,7 @@ bench: host
 	./$(OUT)/bench_file_commands
 	node benchmarks/bridge-round-trip.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
+	node benchmarks/documents.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/online-stores.mjs
 
 CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')
