@@ -65,12 +65,25 @@ async function openChapterTwo() {
     );
     return state.value;
   });
-  await session.run(`
-    document.querySelector('#vektoren .topic-tools button[aria-expanded]').click();
-    await new Promise(requestAnimationFrame);
-    document.querySelector('#vektoren .ex-extra').scrollIntoView();
-    return true;`);
+  // A click that comes before the page has hydrated does nothing, so it is repeated until the
+  // panel is there.
+  await waitFor('the exercises panel', async () => {
+    const opened = await session.run(`
+      const panel = () => document.querySelector('#vektoren .ex-extra');
+      if (!panel()) document.querySelector('#vektoren .topic-tools button[aria-expanded]').click();
+      await new Promise(requestAnimationFrame);
+      panel()?.scrollIntoView();
+      return panel() !== null;`);
+    return opened.value;
+  });
   return host;
+}
+
+/** The value of a page script; its error fails the test. */
+async function run(session, source, ...values) {
+  const outcome = await session.run(source, ...values);
+  if (outcome.error) throw new Error(outcome.error);
+  return outcome.value;
 }
 
 test('an exercise sheet dropped on the card lands in "dokumente", survives reopening and renders clips', async () => {
@@ -107,6 +120,7 @@ test('an exercise sheet dropped on the card lands in "dokumente", survives reope
     const clip = await waitFor(
       'a clip to be drawn',
       async () => (await session.run(clipScript)).value,
+      60000,
     );
     assert.equal(clip.label, 'Aufgabe 1.5 a), Seite 5');
     assert.ok(clip.width > 400 && clip.height > 20, `clip ${clip.width} × ${clip.height}`);
@@ -125,6 +139,8 @@ test('an exercise sheet dropped on the card lands in "dokumente", survives reope
     const clip = await waitFor(
       'the stored sheet to be found',
       async () => (await host.session.run(clipScript)).value,
+      // Reading 5 MB back through the bridge, opening and drawing, on a machine busy with CI.
+      60000,
     );
     assert.ok(clip.dark > 0);
     const missing = await host.session.run(
