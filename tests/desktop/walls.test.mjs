@@ -1,7 +1,7 @@
 // The host's walls seen from the page in the real window: the view never leaves the app's
 // origin, the message handler survives what any page can post, and the bridge keeps working.
 import assert from 'node:assert/strict';
-import { readdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -70,13 +70,16 @@ describe('the walls around the page', () => {
       link.click();
       link.remove();
       return true;`);
-    const saved = await waitFor('the download', async () => {
-      const names = await readdir(host.downloads).catch(() => []);
-      return names.includes('zahlenhain-test.json')
-        ? join(host.downloads, 'zahlenhain-test.json')
-        : null;
-    });
-    assert.equal(await readFile(saved, 'utf8'), '{"app":"Zahlenhain"}');
+    // WebKit creates the file under its final name before it has written the bytes, so wait for
+    // the whole content rather than for the name.
+    const expected = '{"app":"Zahlenhain"}';
+    const content = await waitFor('the download', () =>
+      readFile(join(host.downloads, 'zahlenhain-test.json'), 'utf8').then(
+        (text) => (text.length >= expected.length ? text : null),
+        () => null,
+      ),
+    );
+    assert.equal(content, expected);
     assert.deepEqual(await stillHome(), { origin: 'zahlenhain://localhost', name: 'Zahlenhain' });
   });
 
