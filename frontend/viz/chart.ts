@@ -1,9 +1,16 @@
 // A padded plot with independent linear x and y scales, and world-space drawing on it.
-import { beginStroke, CanvasView, endStroke, type Dash, type TextOptions } from './canvas-view';
+import {
+  beginStroke,
+  CanvasView,
+  endStroke,
+  type Dash,
+  type PolyOptions,
+  type TextOptions,
+} from './canvas-view';
 import { clamp, formatNumber } from './format';
 import { EPS, type Pt } from './point';
 import { pointerPos, scrubPointer } from './pointer';
-import { multiplesIn, niceStep } from './ticks';
+import { labelStep, multiplesIn, niceStep } from './ticks';
 
 export interface ChartAxesOptions {
   xLabel?: string;
@@ -18,6 +25,9 @@ export interface BarOptions {
   maxPx?: number;
   alpha?: number;
 }
+
+/** Free room between two x labels, in pixels, so that neighbours never read as one number. */
+const X_LABEL_GAP_PX = 10;
 
 export interface ChartPlotOptions {
   w?: number;
@@ -87,7 +97,8 @@ export class Chart extends CanvasView {
     const top = pad.t;
     const bottom = h - pad.b;
     const label = { size: 11, weight: 500, halo: false };
-    const xs = multiplesIn(this.xmin, this.xmax, niceStep((this.xmax - this.xmin) / 8), EPS);
+    const xStep = niceStep((this.xmax - this.xmin) / 8);
+    const xs = multiplesIn(this.xmin, this.xmax, xStep, EPS);
     const ys = yTicks
       ? multiplesIn(this.ymin, this.ymax, niceStep((this.ymax - this.ymin) / 6), EPS)
       : [];
@@ -107,7 +118,11 @@ export class Chart extends CanvasView {
     }
     ctx.stroke();
     ctx.restore();
-    for (const x of xs)
+    // on a narrow chart the labels thin out to every second or fifth line, never overlapping
+    const widest = Math.max(0, ...xs.map((x) => this.textWidth(formatNumber(x, 4), label)));
+    const pxPerUnit = (right - left) / extent(this.xmin, this.xmax);
+    const xLabelStep = labelStep(xStep, pxPerUnit, widest + X_LABEL_GAP_PX);
+    for (const x of multiplesIn(this.xmin, this.xmax, xLabelStep, EPS))
       this.textPx(this.X(x), bottom + 5, formatNumber(x, 4), C.muted, {
         ...label,
         align: 'center',
@@ -188,6 +203,20 @@ export class Chart extends CanvasView {
   /** A horizontal line at y across the plot width. */
   hline(y: number, color: string, width = 1.5, dash?: Dash): void {
     this.linePx(this.pad.l, this.Y(y), this.w - this.pad.r, this.Y(y), color, width, dash);
+  }
+
+  /**
+   * A closed polygon through world points (strips, trapezoids, areas under arcs); pixel y is
+   * held to [−h, 2h] as in `plot`, so a value near a pole still draws a finite shape.
+   */
+  poly(
+    points: readonly Pt[],
+    fill: string | null | undefined,
+    stroke: string | null | undefined,
+    options?: PolyOptions,
+  ): void {
+    const px = points.map(([x, y]) => [this.X(x), clamp(this.Y(y), -this.h, 2 * this.h)] as const);
+    this.polyPx(px, fill, stroke, options);
   }
 
   line(p: Pt, q: Pt, color: string, width = 2, dash?: Dash): void {

@@ -231,3 +231,19 @@ test('Space3D turns while dragged: yaw without limit, grabbing cursor until rele
   c.dispatchEvent(pointer('pointermove', 300, 90));
   expect([s.yaw, c.style.cursor]).toEqual([-1.25, 'grab']);
 });
+
+test.each([
+  // canvas width, x labels of a chart from −0,2 to 2,2 (grid lines every 0,2 on both)
+  [
+    700,
+    ['\u22120,2', '0', '0,2', '0,4', '0,6', '0,8', '1', '1,2', '1,4', '1,6', '1,8', '2', '2,2'],
+  ],
+  [358, ['0', '0,4', '0,8', '1,2', '1,6', '2']],
+])('a chart %d px wide labels x at %j: the labels never touch', (width, want) => {
+  const texts: DrawnText[] = [];
+  const ch = new Chart(canvas(), (v) => (v.view(-0.2, 2.2, 0, 1), v.axes()));
+  ch.ctx = recordingContext(texts);
+  sized(ch, width, 300).render();
+  const bottom = 300 - ch.pad.b + 5;
+  expect(texts.filter((t) => t.y === bottom).map((t) => t.text)).toEqual(want);
+});

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, expect, test, vi } from 'vitest';
 import { cosineEase, playOnce } from './animation';
+import type { FormulaGroupBinding } from './formula-binding';
 import { themeRegistry } from './theme-registry';
 import { layoutViewsForTest } from './test-views';
 import { sliderValue, widgetSetup, type WidgetKit } from './widget-kit';
@@ -279,5 +280,25 @@ test('events inside a rebuilt container reach the handler with their element; up
   // an event on the container itself, outside every target, is not handed on
   root.querySelector('.grid')!.dispatchEvent(new MouseEvent('click', { bubbles: true }));
   expect(built).toBe(2);
+  root.remove();
+});
+
+test('a row of two formulas: a typo in the first keeps both, set writes both', () => {
+  const root = rootWith(`
+    <div class="row fn"><input class="f1" value="x + y" /><input class="f2" value="x - y" />
+      <span class="ferr"></span></div>`);
+  let binding: FormulaGroupBinding | undefined;
+  widgetSetup((w) => void (binding = w.formulas('.fn', ['x', 'y'])))(root);
+  const [f1, f2] = root.querySelectorAll('input');
+  f2.value = 'x * y';
+  f1.value = 'x +';
+  fire(f1);
+  const at12 = () => binding!.fs.map((fn) => fn(1, 2));
+  expect([at12(), root.querySelector('.ferr')!.textContent]).toEqual([
+    [3, -1],
+    'Formel endet unerwartet',
+  ]);
+  binding!.set(['2x', 'y']);
+  expect([f1.value, at12(), root.querySelector('.ferr')!.textContent]).toEqual(['2x', [2, 2], '']);
   root.remove();
 });

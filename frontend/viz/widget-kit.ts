@@ -8,7 +8,12 @@ import { CanvasView } from './canvas-view';
 import { Chart } from './chart';
 import { readNumber, scopedQuery, segmentedControl, setSegment } from './controls';
 import { clamp } from './format';
-import { bindFormulaInput, type FormulaBinding } from './formula-binding';
+import {
+  bindFormulaInput,
+  bindFormulaInputs,
+  type FormulaBinding,
+  type FormulaGroupBinding,
+} from './formula-binding';
 import { NumberLine, type NumberLineOptions } from './number-line';
 import { Plane2D, type Plane2DOptions } from './plane2d';
 import { Space3D, type Space3DOptions } from './space3d';
@@ -112,6 +117,12 @@ export interface WidgetKit {
    * `data-records` is left to the widget, which writes a chosen record's formula with `set`.
    */
   formula(selector: string, vars?: readonly string[]): FormulaBinding;
+  /**
+   * A row of several formula fields with one `span.ferr` (a system f₁ = 0, f₂ = 0): its text
+   * inputs in markup order. Its preset list, if any, is the widget's, which writes all texts
+   * with `set`.
+   */
+  formulas(selector: string, vars: readonly string[]): FormulaGroupBinding;
 
   /** A one-shot animation (see `playOnce`); a new call does not stop an older one. */
   play(durationMs: number, onFrame: (r: number) => void): Stop;
@@ -291,6 +302,14 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
           refresh,
           vars,
         );
+      },
+      formulas(selector, vars) {
+        const row = need(selector);
+        const inputs = [...row.querySelectorAll('input')];
+        const error = row.querySelector('.ferr');
+        if (inputs.length === 0 || !error)
+          throw new Error(`${name}: the formula row "${selector}" lacks its inputs or .ferr`);
+        return bindFormulaInputs(inputs, error, refresh, vars);
       },
       play: (ms, onFrame) => track(playOnce(ms, onFrame)),
       loop: (onFrame) => {

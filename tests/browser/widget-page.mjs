@@ -5,8 +5,9 @@
 // desktop width and at a phone's, into out/widget-shots/<chapter>/ (or $WIDGET_SHOTS/<chapter>/)
 // for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
 //
-// A table row: { topic, plane: { span, cx, cy } | line: { min, max } | space: true,
-//   drag: { from, to } (world points or line values; for a space, to: [dx, dy] pixels) }
+// A table row: { topic, plane: { span, cx, cy } | line: { min, max } | chart: { xmin, xmax } |
+//   space: true, drag: { from, to } (world points, or line or chart x values, pressed halfway
+//   down the canvas; for a space, to: [dx, dy] pixels) }
 // or { topic, type: { field, text } } for a widget changed by typing (a range input takes the
 // text as its value), or { topic, clicks: [selector, …] } for one changed by clicking elements
 // of its drawing in turn (an SVG diagram).
@@ -19,6 +20,8 @@ import { useBuiltSite } from './built-site.mjs';
 
 /** Horizontal margin of a number line at both ends, in CSS pixels (as the view lays it out). */
 const LINE_PAD = 24;
+/** Left and right margins of a chart's plot area, in CSS pixels (as the view lays it out). */
+const CHART_PAD = { l: 40, r: 14 };
 
 export const VIEWPORTS = {
   desktop: { width: 1280, height: 900 },
@@ -42,6 +45,11 @@ export function pixelMapping(row, box) {
     const { min, max } = row.line;
     const u = (box.width - 2 * LINE_PAD) / (max - min);
     return (v) => [box.x + LINE_PAD + (v - min) * u, box.y + box.height / 2];
+  }
+  if (row.chart) {
+    const { xmin, xmax } = row.chart;
+    const u = (box.width - CHART_PAD.l - CHART_PAD.r) / (xmax - xmin);
+    return (x) => [box.x + CHART_PAD.l + (x - xmin) * u, box.y + box.height / 2];
   }
   // a space turns by pixels from where it is pressed: `from` is the centre, `to` an offset
   return (p) => [box.x + box.width / 2 + (p?.[0] ?? 0), box.y + box.height / 2 + (p?.[1] ?? 0)];

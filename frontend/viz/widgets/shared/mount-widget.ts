@@ -25,7 +25,7 @@ export interface MountedWidget {
   readout(selector?: string): string;
   /** The texts of the readout's paragraphs and loose pills. */
   lines(selector?: string): string[];
-  /** Types into a field or picks an option, with the event a student's edit fires. */
+  /** Types into a field or picks an option, with the events a student's edit fires. */
   enter(selector: string | Element, text: string): void;
   click(selector: string | Element): void;
   /** Sets a range input or checkbox and fires the event the widget listens to. */
@@ -120,6 +120,9 @@ export function mountWidget(widget: Component): MountedWidget {
         HTMLInputElement | HTMLSelectElement;
       field.value = text;
       field.dispatchEvent(new Event('input', { bubbles: true }));
+      // a pick in a list also ends the edit at once
+      if (field instanceof HTMLSelectElement)
+        field.dispatchEvent(new Event('change', { bubbles: true }));
       flushSync();
     },
     click(selector) {
