@@ -1,29 +1,12 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap7 } from './kap7';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 7 widgets show: captions, preset entries, buttons and readout texts.
+// Built widgets give their labels by being mounted; here only readout texts the experiments
+// quote, and the labels of the widgets not built yet.
 const widgets: Record<string, WidgetLabels> = {
-  riemann: {
-    labels: [
-      'f(x) =',
-      'Beispiele',
-      'x² auf [0, 2]',
-      'sin x auf [0, π]',
-      'x³ − 2x auf [−1, 2]',
-      'eˣ auf [0, 1]',
-      '√x auf [0, 4]',
-      'a =',
-      'b =',
-      'Streifen',
-      'Untersumme s',
-      'Integral',
-      'Obersumme S',
-      'S − s',
-      'Streifenbreite h',
-      'Bitte a < b wählen.',
-    ],
-  },
+  riemann: { labels: [], also: ['S − s'] },
   hauptsatz: {
     labels: [
       'f(x) =',
@@ -49,24 +32,7 @@ const widgets: Record<string, WidgetLabels> = {
   uneigentlich: {
     labels: ['∫₁^∞ (unbeschränktes Intervall)', '∫₀¹ (Pol bei 0)', 'Exponent', 'Grenze'],
   },
-  numerisch: {
-    labels: [
-      'f(x) =',
-      'Beispiele',
-      'sin x auf [0, π] (exakt 2)',
-      'eˣ auf [0, 1] (exakt e − 1)',
-      'x³ auf [0, 2] (exakt 4)',
-      '1/(1 + x²) auf [0, 1] (exakt π/4)',
-      '√x auf [0, 1] (exakt 2/3)',
-      'Trapezregel',
-      'Simpsonregel',
-      'a =',
-      'b =',
-      'Teilintervalle',
-      'Fehler Trapez',
-      'Fehler Simpson',
-    ],
-  },
+  numerisch: { labels: [] },
   kurven: {
     labels: [
       'Kurve',
@@ -111,6 +77,8 @@ const widgets: Record<string, WidgetLabels> = {
   },
 };
 
-it('quotes only labels that the chapter 7 widgets show', () => {
-  expect(tryLabelProblems(kap7.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 7 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap7, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap7.topics, labels)).toEqual([]);
 });
