@@ -8,5 +8,8 @@ export default defineConfig({
   test: {
     include: ['frontend/**/*.test.ts'],
     environment: 'happy-dom',
+    // the widget suites mount every widget and try each control; on a machine busy with other
+    // builds they take several times their usual second or two
+    testTimeout: 20_000,
   },
 });
