@@ -67,6 +67,8 @@ const ET = 'Übungsaufgaben „Mathematische Grundlagen ET“ mit Lösungen';
 
 test('the script is imported through the chooser, then its pages open in the viewer', async () => {
   const { context, page, errors } = await open('visualisierungen/kap1');
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
   const button = page.locator('#mengen .skript-btn');
   assert.equal(await button.textContent(), '📄 Skript S. 3');
   assert.equal(await button.getAttribute('aria-disabled'), 'true');
@@ -123,6 +125,16 @@ test('the script is imported through the chooser, then its pages open in the vie
   assert.equal(await viewer.locator('.at').textContent(), 'S. 3');
   await page.mouse.click(5, 5);
   await page.waitForFunction(() => !document.querySelector('dialog.skript').open);
+
+  // PDF.js and its worker come from the app's own files, and nothing from anywhere else.
+  assert.deepEqual(
+    requests.filter((url) => !url.startsWith(site.url) && !/^(blob|data):/.test(url)),
+    [],
+  );
+  assert.ok(
+    requests.some((url) => /_app\/immutable\/assets\/pdf\.worker\.min\.[^/]+\.mjs$/.test(url)),
+    'the worker script is one of the app’s assets',
+  );
   assert.deepEqual(errors, []);
   await context.close();
 });
