@@ -3,6 +3,7 @@
 // opening a script page in the viewer, and cutting one clip at pixel ratio 2, cold and warm.
 //   node benchmarks/documents.mjs <zahlenhain-automation> [runs]
 import { readdir } from 'node:fs/promises';
+import { cpus, loadavg } from 'node:os';
 import { fileURLToPath } from 'node:url';
 
 import { pageModuleScript } from '../tests/desktop/page-module.mjs';
@@ -133,6 +134,8 @@ try {
   );
 
   const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
+  // Figures taken while other work keeps the cores busy are not comparable.
+  console.log(`load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
   console.log(
     `import, exercise sheet ${mb(sizes.et)} (read, check, store): ${ms(imports.et.elapsed)}`,
   );
