@@ -9,35 +9,13 @@ const widgets: Record<string, WidgetLabels> = {
   abbildungen: { labels: [] },
   umkehrfunktion: { labels: [] },
   parabel: { labels: [] },
-  horner: {
-    labels: [
-      'Skript-Beispiel',
-      'Grad 3, Nullstelle 3',
-      'mit Rest',
-      'Koeffizienten (höchste Potenz zuerst, Dezimalpunkt)',
-      'x₀ =',
-      '⏮ von vorn',
-      'Weiter ▶',
-      'Rest ≠ 0: x₀ ist keine Nullstelle',
-    ],
-  },
+  // the pill shows only once the "mit Rest" scheme has been stepped through to its end
+  horner: { labels: [], also: ['Rest ≠ 0: x₀ ist keine Nullstelle'] },
   newtoninterpolation: {
-    labels: ['letzten Punkt entfernen', 'zurücksetzen'],
+    labels: [],
     named: ['den letzten Punkt', 'zwei Punkte', 'freie Stelle'],
   },
-  gebrochenrational: {
-    labels: [
-      '1/x',
-      'Pol',
-      'hebbare Lücke',
-      'Pol 2. Ordnung',
-      'gleicher Grad',
-      'schräge Asymptote',
-      'Faktor',
-      'Zähler-Nullstellen',
-      'Nenner-Nullstellen',
-    ],
-  },
+  gebrochenrational: { labels: [] },
   einheitskreis: {
     labels: [
       'x',

@@ -9,4 +9,11 @@ export default [
     drag: { from: [0.8, 0.512], to: [-1.5, -3] },
   },
   { topic: 'parabel', type: { field: 'input.b', text: '-4' } },
+  { topic: 'horner', type: { field: 'input.x0', text: '-1.5' } },
+  {
+    topic: 'newtoninterpolation',
+    plane: { span: 9, cx: 2, cy: 2.5 },
+    drag: { from: [3, 5], to: [3.5, 1] },
+  },
+  { topic: 'gebrochenrational', type: { field: 'input.n', text: '1, -2' } },
 ];
