@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { readoutLines } from '$lib/viz/widgets/shared/readout-lines';
 import {
   PRESETS,
   asymptoteOf,
@@ -14,11 +15,6 @@ import {
   type GebrochenPreset,
 } from './gebrochen';
 
-const lines = (html: string) => {
-  const div = document.createElement('div');
-  div.innerHTML = html;
-  return [...div.children].map((p) => p.textContent);
-};
 const preset = (key: GebrochenPreset) => {
   const { k, z, n } = PRESETS[key];
   return rational(readFactor(Number(k)), readZeros(z), readZeros(n));
@@ -37,7 +33,9 @@ test.each([
 
 test('a factor of 0 counts as 1', () => {
   expect([readFactor(0), readFactor(-2), readFactor(0.5)]).toEqual([1, -2, 0.5]);
-  expect(lines(gebrochenReadout(rational(readFactor(0), [], [0])))[0]).toBe('f(x) = 1 · 1 / x');
+  expect(readoutLines(gebrochenReadout(rational(readFactor(0), [], [0])))[0]).toBe(
+    'f(x) = 1 · 1 / x',
+  );
 });
 
 describe('the presets', () => {
@@ -104,7 +102,7 @@ describe('the presets', () => {
       ],
     ],
   ] as const)('%s', (key, want) => {
-    expect(lines(gebrochenReadout(preset(key)))).toEqual(want);
+    expect(readoutLines(gebrochenReadout(preset(key)))).toEqual(want);
   });
 
   test('the removable gap of luecke: a hole at (1; 2), no value there, the line x + 1 elsewhere', () => {
@@ -135,7 +133,9 @@ describe('cancelling', () => {
     // (x − 1) / (x − 1)²: a pole of order 1 at 1 and no gap
     const pole = rational(1, [1], [1, 1]);
     expect([polesOf(pole), gapsOf(pole)]).toEqual([[{ at: 1, order: 1 }], []]);
-    expect(lines(gebrochenReadout(pole))[1]).toBe('gekürzt: f(x) = 1 · 1 / (x − 1) (für x ≠ 1)');
+    expect(readoutLines(gebrochenReadout(pole))[1]).toBe(
+      'gekürzt: f(x) = 1 · 1 / (x − 1) (für x ≠ 1)',
+    );
   });
 
   test('repeated values count once in the lists, with their multiplicity as order', () => {
@@ -145,6 +145,8 @@ describe('cancelling', () => {
       { at: 0, order: 3 },
       { at: -1.5, order: 1 },
     ]);
-    expect(lines(gebrochenReadout(r))[0]).toBe('f(x) = −1 · (x − 2)(x − 2)(x − 2) / xxx(x + 1,5)');
+    expect(readoutLines(gebrochenReadout(r))[0]).toBe(
+      'f(x) = −1 · (x − 2)(x − 2)(x − 2) / xxx(x + 1,5)',
+    );
   });
 });

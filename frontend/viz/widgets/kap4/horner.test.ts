@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { readoutLines } from '$lib/viz/widgets/shared/readout-lines';
 import {
   ALL_STEPS,
   PRESETS,
@@ -11,11 +12,6 @@ import {
   viewCentre,
 } from './horner';
 
-const lines = (html: string) => {
-  const div = document.createElement('div');
-  div.innerHTML = html;
-  return [...div.children].map((p) => p.textContent);
-};
 const preset = (key: keyof typeof PRESETS) => readCoefficients(PRESETS[key].coef);
 
 test.each([
@@ -68,7 +64,7 @@ describe('the readout', () => {
     ['skript', 1, 1, 'Schritt 1: 1·1 + (−1) = 0'],
     ['rest', 2, 2, 'Schritt 2: 2·2 + (−2) = 2'],
   ] as const)('%s at x₀ = %d, step %d', (key, x0, d, line) => {
-    expect(lines(hornerReadout(preset(key), x0, d))).toEqual([
+    expect(readoutLines(hornerReadout(preset(key), x0, d))).toEqual([
       line,
       'Weiter klicken: mal x₀, plus nächster Koeffizient.',
     ]);
@@ -83,16 +79,16 @@ describe('the readout', () => {
     ],
     ['rest', 2, 'p(x) = (x − 2) · (x² + 2x + 2) + 9', 'Rest ≠ 0: x₀ ist keine Nullstelle'],
   ] as const)('%s at x₀ = %d after three steps', (key, x0, factored, verdict) => {
-    expect(lines(hornerReadout(preset(key), x0, 3)).slice(1)).toEqual([factored, verdict]);
+    expect(readoutLines(hornerReadout(preset(key), x0, 3)).slice(1)).toEqual([factored, verdict]);
   });
 
   test('a negative x₀ and one at 0 name their linear factors as the other widgets do', () => {
-    expect(lines(hornerReadout([1, 0, -4], -2, 2)).slice(0, 2)).toEqual([
+    expect(readoutLines(hornerReadout([1, 0, -4], -2, 2)).slice(0, 2)).toEqual([
       'p(−2) = b₂ = 0',
       'p(x) = (x + 2) · (x − 2) ',
     ]);
-    expect(lines(hornerReadout([1, -3, 0], 0, 2))[1]).toBe('p(x) = x · (x − 3) ');
-    expect(lines(hornerReadout([2, -1], 1, 1))[1]).toBe('p(x) = (x − 1) · (2) + 1');
+    expect(readoutLines(hornerReadout([1, -3, 0], 0, 2))[1]).toBe('p(x) = x · (x − 3) ');
+    expect(readoutLines(hornerReadout([2, -1], 1, 1))[1]).toBe('p(x) = (x − 1) · (2) + 1');
   });
 
   test('fewer than two coefficients: only the warning', () => {

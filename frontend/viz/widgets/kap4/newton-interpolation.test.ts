@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { readoutLines } from '$lib/viz/widgets/shared/readout-lines';
 import type { Pt } from '$lib/viz';
 import {
   START_POINTS,
@@ -10,12 +11,6 @@ import {
   newtonTable,
   sharedX,
 } from './newton-interpolation';
-
-const lines = (html: string) => {
-  const div = document.createElement('div');
-  div.innerHTML = html;
-  return [...div.children].map((p) => p.textContent);
-};
 
 describe('the scheme of divided differences', () => {
   test('the start points: columns, coefficients, and p through every point', () => {
@@ -81,7 +76,7 @@ describe('which points may join', () => {
 
 describe('the readout and the table', () => {
   test('at the start', () => {
-    expect(lines(newtonReadout(START_POINTS))).toEqual([
+    expect(readoutLines(newtonReadout(START_POINTS))).toEqual([
       'Koeffizienten (gelb, oberste Schräge): b₀ = 1, b₁ = 2, b₂ = −1,5, b₃ = 1,167',
       'p(x) = 1 + 2x − 1,5x(x − 1) + 1,167x(x − 1)(x − 2)',
       '4 Punkte, Grad ≤ 3. Ein neuer Punkt fügt nur einen Summanden hinzu.',
@@ -94,7 +89,7 @@ describe('the readout and the table', () => {
       [0.25, -1],
       [2, 0],
     ];
-    expect(lines(newtonReadout(points))[1]).toBe(
+    expect(readoutLines(newtonReadout(points))[1]).toBe(
       'p(x) = 2 − 1,714(x + 1,5) + 0,653(x + 1,5)(x − 0,25)',
     );
   });

@@ -1,11 +1,6 @@
 import { describe, expect, test } from 'vitest';
+import { readoutLines } from '$lib/viz/widgets/shared/readout-lines';
 import { lineThrough, linReadout, quadratic, quadReadout } from './parabel';
-
-const text = (html: string) => {
-  const div = document.createElement('div');
-  div.innerHTML = html;
-  return [...div.children].map((p) => p.textContent);
-};
 
 describe('the parabola', () => {
   test('at the start (a = 1, b = −1, c = −2): p, q, D, the roots −1 and 2, the vertex', () => {
@@ -30,15 +25,15 @@ describe('the parabola', () => {
     const q = quadratic(a, b, c);
     expect(q.roots.map((r) => Number(r.toFixed(9)))).toEqual(roots);
     expect(q.vertex.map((v) => Number(v.toFixed(9)))).toEqual(vertex);
-    expect(text(quadReadout(a, b, c))).toContain(verdict);
+    expect(readoutLines(quadReadout(a, b, c))).toContain(verdict);
   });
 
   test('the double root, a = 0, and signs of zero', () => {
-    expect(text(quadReadout(1, -2, 1))).toContain('x₁ = x₂ = 1');
+    expect(readoutLines(quadReadout(1, -2, 1))).toContain('x₁ = x₂ = 1');
     expect(quadReadout(0, 2, 1)).toBe(
       '<p><span class="pill warn">a = 0: keine Parabel, sondern eine Gerade.</span></p>',
     );
-    const zeros = text(quadReadout(1, -0, -0));
+    const zeros = readoutLines(quadReadout(1, -0, -0));
     expect(zeros[0]).toBe('f(x) = 1x² + 0x + 0');
     expect(zeros.join(' ')).not.toMatch(/−0(?![,\d])/);
   });
@@ -54,15 +49,15 @@ describe('the line through two points', () => {
   });
 
   test('a falling line, a negative intercept, and binary noise in b never read "− 0"', () => {
-    expect(text(linReadout([0, 1], [2, -3]))).toEqual([
+    expect(readoutLines(linReadout([0, 1], [2, -3]))).toEqual([
       'm = Δy/Δx = −4 / 2 = −2',
       'Punkt-Steigungs-Form: y = 1 + (−2)·(x − 0)',
       'f(x) = −2x + 1',
     ]);
-    expect(text(linReadout([1, -1.5], [3, -0.5]))[2]).toBe('f(x) = 0,5x − 2');
+    expect(readoutLines(linReadout([1, -1.5], [3, -0.5]))[2]).toBe('f(x) = 0,5x − 2');
     // b comes out as −4,4·10⁻¹⁶ here
     expect(lineThrough([-3, -2.8], [1.5, 1.4])!.b).toBeLessThan(0);
-    expect(text(linReadout([-3, -2.8], [1.5, 1.4]))[2]).toBe('f(x) = 0,933x + 0');
+    expect(readoutLines(linReadout([-3, -2.8], [1.5, 1.4]))[2]).toBe('f(x) = 0,933x + 0');
   });
 
   test('the same x twice: a vertical line, no function', () => {

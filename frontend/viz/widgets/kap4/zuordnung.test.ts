@@ -1,4 +1,5 @@
 import { describe, expect, test } from 'vitest';
+import { readoutLines } from '$lib/viz/widgets/shared/readout-lines';
 import {
   PRESETS,
   choose,
@@ -14,13 +15,6 @@ const start = (key: ZuordnungPreset, inverse = false): ZuordnungState => ({
   picked: null,
   inverse,
 });
-
-/** The readout's paragraphs as text. */
-function lines(html: string): string[] {
-  const div = document.createElement('div');
-  div.innerHTML = html;
-  return [...div.children].map((p) => p.textContent ?? '');
-}
 
 function diagram(st: ZuordnungState): SVGSVGElement {
   const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
@@ -54,7 +48,7 @@ describe('the presets and their readouts', () => {
       ],
     ],
   ] as const)('%s', (key, want) => {
-    expect(lines(zuordnungReadout(start(key)))).toEqual([...want, HINT]);
+    expect(readoutLines(zuordnungReadout(start(key)))).toEqual([...want, HINT]);
   });
 
   test('the pills carry their kinds', () => {
@@ -121,13 +115,13 @@ describe('re-wiring', () => {
     expect(st.map.images).toEqual([0, 0, 2, 2]);
     choose(st, { side: 'x', index: 1 });
     expect(st.picked).toBe(1);
-    expect(lines(zuordnungReadout(st))[3]).toBe('Ziel für 2 wählen …');
+    expect(readoutLines(zuordnungReadout(st))[3]).toBe('Ziel für 2 wählen …');
     expect(diagram(st).querySelector('g.picked')?.getAttribute('data-i')).toBe('1');
     choose(st, { side: 'y', index: 1 });
     choose(st, { side: 'x', index: 3 });
     choose(st, { side: 'y', index: 3 });
     expect([st.map.images, st.picked]).toEqual([[0, 1, 2, 3], null]);
-    expect(lines(zuordnungReadout(st))[2]).toBe('bijektiv: Die Umkehrabbildung existiert');
+    expect(readoutLines(zuordnungReadout(st))[2]).toBe('bijektiv: Die Umkehrabbildung existiert');
     expect(PRESETS.none.images).toEqual([0, 0, 2, 2]);
   });
 });
