@@ -38,11 +38,6 @@ export const icons = {
     symbol: '↺',
     paths: ['M2.5 2.75v3.5H6', 'M3.1 10a5.25 5.25 0 1 0 .35-4.2L2.5 6.25'],
   },
-  /** Back to the first step: a bar and two triangles pointing to it. */
-  first: {
-    symbol: '⏮',
-    paths: ['M3.5 3.5v9', 'M8.5 3.75L4.75 8l3.75 4.25z', 'M12.75 3.75L9 8l3.75 4.25z'],
-  },
   /** Settings: a gear. */
   settings: {
     symbol: '⚙',
