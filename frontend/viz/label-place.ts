@@ -22,8 +22,12 @@ export interface Obstacles {
 /** Turns away from the arrow's own direction, tried in order while the spot ahead is taken. */
 const TURNS = [0, 50, -50, 100, -100, 180].map((deg) => (deg * Math.PI) / 180);
 
+/** Room between two labels, so that neighbours ("b" beside "1·a₂") never read as one. */
+const LABEL_SPACING_PX = 4;
+
 const overlaps = (a: LabelBox, b: LabelBox) =>
-  Math.abs(a.x - b.x) < a.halfW + b.halfW && Math.abs(a.y - b.y) < a.halfH + b.halfH;
+  Math.abs(a.x - b.x) < a.halfW + b.halfW + LABEL_SPACING_PX &&
+  Math.abs(a.y - b.y) < a.halfH + b.halfH + LABEL_SPACING_PX;
 
 /** Whether the segment passes through the box (clipped against it, Liang–Barsky). */
 export function segmentHitsBox([x1, y1, x2, y2]: Segment, box: LabelBox): boolean {

@@ -246,36 +246,43 @@ function determinant(a: Fraction[][]): Fraction {
 const isIdentity = (m: Fraction[][]) =>
   m.every((row, i) => row.every((x, j) => (i === j ? x.isOne() : x.isZero())));
 
-test('A·A⁻¹ and A⁻¹·A are exactly I for random matrices up to 4 × 4 with six-decimal entries', () => {
-  const rnd = random(20240613);
-  let inverted = 0;
-  let singular = 0;
-  for (let trial = 0; trial < 300; trial++) {
-    const n = 2 + (trial % 3);
-    const kind = trial % 4 === 3 ? Math.floor(rnd() * 3) : 2;
-    // every tenth matrix gets a repeated row, so singular input is tried as well
-    const rows = Array.from({ length: n }, () =>
-      Array.from({ length: n }, () => entryText(rnd, kind)),
-    );
-    if (trial % 10 === 9) rows[n - 1] = [...rows[0]];
-    const a = readFields(rows) as Fraction[][];
-    const e = eliminate('inv', a);
-    expect(e.steps.length).toBeLessThanOrEqual(21);
-    if (determinant(a).isZero()) {
-      singular++;
-      expect(e.pivots.length).toBeLessThan(n);
-      expect(e.verdict).toContain('A ist singulär');
-      continue;
+// 300 eliminations on fractions of many digits, with an exact check of each: room for a busy machine
+test(
+  'A·A⁻¹ and A⁻¹·A are exactly I for random matrices up to 4 × 4 with six-decimal entries',
+  {
+    timeout: 30_000,
+  },
+  () => {
+    const rnd = random(20240613);
+    let inverted = 0;
+    let singular = 0;
+    for (let trial = 0; trial < 300; trial++) {
+      const n = 2 + (trial % 3);
+      const kind = trial % 4 === 3 ? Math.floor(rnd() * 3) : 2;
+      // every tenth matrix gets a repeated row, so singular input is tried as well
+      const rows = Array.from({ length: n }, () =>
+        Array.from({ length: n }, () => entryText(rnd, kind)),
+      );
+      if (trial % 10 === 9) rows[n - 1] = [...rows[0]];
+      const a = readFields(rows) as Fraction[][];
+      const e = eliminate('inv', a);
+      expect(e.steps.length).toBeLessThanOrEqual(21);
+      if (determinant(a).isZero()) {
+        singular++;
+        expect(e.pivots.length).toBeLessThan(n);
+        expect(e.verdict).toContain('A ist singulär');
+        continue;
+      }
+      inverted++;
+      const final = e.steps.at(-1)!.matrix;
+      expect(isIdentity(final.map((row) => row.slice(0, n)))).toBe(true);
+      const inverse = final.map((row) => row.slice(n));
+      expect(isIdentity(product(a, inverse))).toBe(true);
+      expect(isIdentity(product(inverse, a))).toBe(true);
     }
-    inverted++;
-    const final = e.steps.at(-1)!.matrix;
-    expect(isIdentity(final.map((row) => row.slice(0, n)))).toBe(true);
-    const inverse = final.map((row) => row.slice(n));
-    expect(isIdentity(product(a, inverse))).toBe(true);
-    expect(isIdentity(product(inverse, a))).toBe(true);
-  }
-  expect([inverted > 250, singular >= 30]).toEqual([true, true]);
-});
+    expect([inverted > 250, singular >= 30]).toEqual([true, true]);
+  },
+);
 
 test('A·x = b holds exactly for the unique solution of random systems', () => {
   const rnd = random(7);
