@@ -11,9 +11,7 @@ const widgets: Record<string, WidgetLabels> = {
   span: { labels: [], named: ['Zieh u'] },
   gramschmidt: { labels: [], named: [String.raw`Leg \(\mathbf{x}_2\)`] },
   kreuzprodukt: { labels: [], named: ['für y'] },
-  geraden: {
-    labels: ['schneidend', 'parallel', 'gleich', 'windschief'],
-  },
+  geraden: { labels: [] },
   ebenen: {
     labels: [],
     named: [

@@ -1,9 +1,10 @@
 // The browser checks every chapter's widgets share, driven by a table per chapter
 // (widget-tables/<chapter>.mjs): on the built chapter page in real Chromium each widget mounts
 // and draws, the table's scripted change (a drag on its canvas, or typing) reaches its readout
-// (turning a space changes its picture instead), and the reset button mounts it anew. Every widget is photographed in light and dark at the
-// desktop width and at a phone's, into out/widget-shots/<chapter>/ (or $WIDGET_SHOTS/<chapter>/)
-// for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
+// (turning a space changes its picture instead), and the reset button mounts it anew; each space
+// also turns under a finger without scrolling the page. Every widget is photographed in light and
+// dark at the desktop width and at a phone's, into out/widget-shots/<chapter>/ (or
+// $WIDGET_SHOTS/<chapter>/) for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
 //
 // A table row: { topic, plane: { span, cx, cy } | line: { min, max } | chart: { xmin, xmax } |
 //   space: true, drag: { from, to } (world points, or line or chart x values, pressed halfway
@@ -177,6 +178,36 @@ export function checkChapterWidgets(chapter, rows) {
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+  const spaces = rows.filter((row) => row.space);
+  if (spaces.length)
+    test(`each ${chapter} space turns under a finger, and the page does not scroll`, async () => {
+      const { context, page, errors } = await pages.open('light', VIEWPORTS.phone);
+      const cdp = await context.newCDPSession(page);
+      for (const { topic } of spaces) {
+        const root = await pages.shown(page, topic);
+        const readout = await pages.readout(page, topic);
+        const picture = await pictureOf(root);
+        const box = await root.locator('canvas').first().boundingBox();
+        const scrolled = await page.evaluate(() => scrollY);
+        const touch = (type, dx, dy) =>
+          cdp.send('Input.dispatchTouchEvent', {
+            type,
+            touchPoints:
+              type === 'touchEnd'
+                ? []
+                : [{ x: box.x + box.width / 2 + dx, y: box.y + box.height / 2 + dy }],
+          });
+        await touch('touchStart', 0, 0);
+        for (let i = 1; i <= 8; i++) await touch('touchMove', 10 * i, 25 * i);
+        await touch('touchEnd', 80, 200);
+        assert.equal(await page.evaluate(() => scrollY), scrolled, `${topic}: the page stays`);
+        assert.notEqual(await pictureOf(root), picture, `${topic}: the view turned`);
+        assert.equal(await pages.readout(page, topic), readout, `${topic}: the results stay`);
+      }
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
 
   test(`photographs of each ${chapter} widget, light and dark, desktop and phone width`, async () => {
     const dir = join(

@@ -1,6 +1,7 @@
 // The chapter 2 widgets on the built chapter page in real Chromium: the shared checks of their
-// table (widget-tables/kap2.mjs), then start texts of the readouts, the solve message through a
-// resize, and Kreuzprodukt's typed vectors and its turning under a finger.
+// table (widget-tables/kap2.mjs), among them turning each space under a finger, then start texts
+// of the readouts, the solve message through a resize, and the typed vectors of the widgets in
+// space.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import rows from './widget-tables/kap2.mjs';
@@ -40,32 +41,6 @@ test('the solve message stays through a resize of the page', async () => {
   await context.close();
 });
 
-test('the space of Kreuzprodukt turns under a finger, and the page does not scroll', async () => {
-  const { context, page } = await kap2.open('light', { width: 390, height: 844 });
-  const root = await kap2.shown(page, 'kreuzprodukt');
-  const canvas = root.locator('canvas');
-  const picture = () => canvas.evaluate((c) => c.toDataURL());
-  const before = { picture: await picture(), readout: await kap2.readout(page, 'kreuzprodukt') };
-  const box = await canvas.boundingBox();
-  const scrolled = await page.evaluate(() => scrollY);
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, dx, dy) =>
-    cdp.send('Input.dispatchTouchEvent', {
-      type,
-      touchPoints:
-        type === 'touchEnd'
-          ? []
-          : [{ x: box.x + box.width / 2 + dx, y: box.y + box.height / 2 + dy }],
-    });
-  await touch('touchStart', 0, 0);
-  for (let i = 1; i <= 8; i++) await touch('touchMove', 10 * i, 25 * i);
-  await touch('touchEnd', 80, 200);
-  assert.equal(await page.evaluate(() => scrollY), scrolled, 'the page stays where it was');
-  assert.notEqual(await picture(), before.picture, 'the view turned');
-  assert.equal(await kap2.readout(page, 'kreuzprodukt'), before.readout);
-  await context.close();
-});
-
 test('Kreuzprodukt reads typed vectors and swaps them on the page', async () => {
   const { context, page } = await kap2.open();
   await kap2.shown(page, 'kreuzprodukt');
@@ -83,6 +58,32 @@ test('Kreuzprodukt reads typed vectors and swaps them on the page', async () => 
   assert.match(
     await kap2.text(page, 'kreuzprodukt'),
     /Volumen V = \|−8\| = 8 x, y, z linear unabhängig$/,
+  );
+  await context.close();
+});
+
+test('Geraden decides each preset and a typed change on the page', async () => {
+  const { context, page } = await kap2.open();
+  await kap2.shown(page, 'geraden');
+  assert.match(await kap2.text(page, 'geraden'), /Schnittpunkt S = \(2; 2; 0\)$/);
+  await page.click('#geraden button[data-v="skew"]');
+  assert.match(await kap2.text(page, 'geraden'), /windschief kürzester Abstand d = 2$/);
+  await page.fill('#geraden input[aria-label="p₂ Komponente 3"]', '0');
+  assert.match(await kap2.text(page, 'geraden'), /Schnittpunkt S = \(0; 0; 0\)$/);
+  await page.click('#geraden button[data-v="eq"]');
+  assert.match(await kap2.text(page, 'geraden'), /Die Geraden sind gleich$/);
+  await context.close();
+});
+
+test('Ebenen reads a typed plane on the page', async () => {
+  const { context, page } = await kap2.open();
+  await kap2.shown(page, 'ebenen');
+  assert.match(await kap2.text(page, 'ebenen'), /Koordinatenform: 3x₁ − 2x₂ \+ x₃ = 7/);
+  for (const [i, v] of ['2', '2', '-2'].entries())
+    await page.fill(`#ebenen input[aria-label="r₂ Komponente ${i + 1}"]`, v);
+  assert.match(
+    await kap2.text(page, 'ebenen'),
+    /r₁ und r₂ sind parallel: Sie spannen keine Ebene auf\.$/,
   );
   await context.close();
 });

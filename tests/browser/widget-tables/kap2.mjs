@@ -15,5 +15,7 @@ export default [
     drag: { from: [2, 3], to: [-1, 3] },
   },
   { topic: 'kreuzprodukt', space: true, drag: { to: [120, 40] } },
+  { topic: 'geraden', space: true, drag: { to: [120, 40] } },
+  { topic: 'ebenen', space: true, drag: { to: [120, 40] } },
   { topic: 'komplex', plane: { span: 9, cx: 0.6, cy: 0.9 }, drag: { from: [1, 1.5], to: [0, 1] } },
 ];
