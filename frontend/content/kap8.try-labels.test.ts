@@ -1,8 +1,10 @@
 import { expect, it } from 'vitest';
+import { chapterLabels } from '$lib/viz/widgets/shared/widget-labels';
 import { kap8 } from './kap8';
 import { tryLabelProblems, type WidgetLabels } from './try-labels';
 
-// What the chapter 8 widgets show: captions, preset entries, buttons and readout texts.
+// Built widgets give their labels by being mounted; here the labels of the widgets not built yet
+// (captions, preset entries, buttons and readout texts).
 const widgets: Record<string, WidgetLabels> = {
   mehrdimstetig: {
     labels: [
@@ -120,56 +122,14 @@ const widgets: Record<string, WidgetLabels> = {
       'exakt',
     ],
   },
-  koordinaten: {
-    labels: [
-      'Kugelkoordinaten',
-      'Zylinderkoordinaten',
-      'r',
-      'φ',
-      'ψ',
-      'z',
-      'Punkt (x; y; z)',
-      'Volumenelement',
-    ],
-  },
-  kurvenintegral: {
-    labels: [
-      'f =',
-      '(y², 2xy)',
-      '(−y, x)',
-      '(x, y)',
-      '(−y, x)/(x² + y²)',
-      'Kreis (geschlossen)',
-      'Strecke A → B',
-      'Bogen A → B',
-      'Radius',
-      'Potential',
-      'rot f',
-    ],
-  },
-  greengauss: {
-    labels: [
-      'f =',
-      '(−2xy, x) (Skript Green)',
-      '(2xy, x) (Skript Gauß)',
-      '(−y, x) (Wirbel)',
-      '(x, y) (Quelle)',
-      '(x², xy)',
-      'Einheitsquadrat',
-      'Kreis',
-      'rot f zeigen',
-      'div f zeigen',
-      'Radius',
-      'Green:',
-      'Gauß:',
-      'Hintergrund',
-    ],
-  },
-  integralsaetze3d: {
-    labels: ['Satz von Gauß', 'Satz von Stokes', 'Fluss durch die Kuppel', 'Randkreis'],
-  },
+  koordinaten: { labels: [], also: ['Punkt (x; y; z)'] },
+  kurvenintegral: { labels: [], also: ['Potential'] },
+  greengauss: { labels: [], also: ['Green:'] },
+  integralsaetze3d: { labels: [], also: ['Fluss durch die Kuppel', 'Randkreis'] },
 };
 
-it('quotes only labels that the chapter 8 widgets show', () => {
-  expect(tryLabelProblems(kap8.topics, widgets)).toEqual([]);
+it('quotes only labels that the chapter 8 widgets show', async () => {
+  const { labels, stale } = await chapterLabels(kap8, widgets);
+  expect(stale).toEqual([]);
+  expect(tryLabelProblems(kap8.topics, labels)).toEqual([]);
 });

@@ -6,7 +6,7 @@
 import { readdirSync } from 'node:fs';
 import { launchChromium } from './chromium.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
-import { dragEnds, VIEWPORTS } from './widget-page.mjs';
+import { clickFirst, dragEnds, VIEWPORTS } from './widget-page.mjs';
 
 const STEPS = 200;
 
@@ -106,6 +106,7 @@ try {
         (t) => document.querySelector(`#${t} .widget > div.readout`)?.innerHTML,
         row.topic,
       );
+      await clickFirst(page, row);
       const box =
         row.type || row.clicks ? null : await root.locator('canvas').first().boundingBox();
       const drag = box && dragEnds(row, box);

@@ -11,7 +11,8 @@
 //   down the canvas; for a space, to: [dx, dy] pixels) }
 // or { topic, type: { field, text } } for a widget changed by typing (a range input takes the
 // text as its value), or { topic, clicks: [selector, …] } for one changed by clicking elements
-// of its drawing in turn (an SVG diagram).
+// of its drawing in turn (an SVG diagram). A row's optional `first: [selector, …]` is clicked
+// before the change (a mode in which the dragged handle is active).
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -70,6 +71,11 @@ const allReadouts = (page, topic) =>
     .locator(`#${topic} .widget .readout`)
     .evaluateAll((els) => els.map((el) => el.innerHTML).join('\n'));
 
+/** Clicks the row's `first` controls, which put the widget where its change shows. */
+export async function clickFirst(page, row) {
+  for (const selector of row.first ?? []) await page.click(`#${row.topic} .widget ${selector}`);
+}
+
 /** Opens chapter pages on one served build and one Chromium for the calling test file. */
 export function chapterWidgets(chapter) {
   const site = useBuiltSite();
@@ -100,6 +106,7 @@ export function chapterWidgets(chapter) {
     },
     /** What the row scripts a student doing: a drag on the widget's canvas, or typing. */
     async change(page, row) {
+      await clickFirst(page, row);
       if (row.type) {
         await page.fill(`#${row.topic} .widget ${row.type.field}`, row.type.text);
         return;
