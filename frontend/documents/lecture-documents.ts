@@ -33,6 +33,15 @@ export function openDocument(id: DocumentId): Promise<PdfDocument> {
   return pdfCache.openDocument(id);
 }
 
+/**
+ * Starts opening a document that a view is about to show (the pointer rests on its button),
+ * so the library, its worker and the parse run while the student clicks. Failures are left to
+ * the view that opens it for real.
+ */
+export function prepareDocument(id: DocumentId): void {
+  if (documentRegistry.ready(id)) pdfCache.openDocument(id).catch(() => undefined);
+}
+
 export function forgetDocument(id: DocumentId): void {
   pdfCache.forgetDocument(id);
 }
