@@ -59,10 +59,19 @@ const importScript = `
   document.querySelector('dialog.doc').close();
   return { text, elapsed };`;
 
-/** Clicks the first script button of the page and times it until the page is drawn. */
+/**
+ * Clicks the first script button of the page and times it until the page is drawn; with a
+ * pause, the pointer rests on the button that long before the click, as a student's does.
+ */
 const scriptPageScript = `
+  const [pointFor] = arguments;
+  const button = document.querySelector('.skript-btn');
+  if (pointFor) {
+    button.dispatchEvent(new PointerEvent('pointerenter'));
+    await new Promise((resolve) => setTimeout(resolve, pointFor));
+  }
   const start = performance.now();
-  document.querySelector('.skript-btn').click();
+  button.click();
   await new Promise((resolve) => {
     const check = () => (document.querySelector('dialog.skript canvas.ready') ? resolve() : setTimeout(check, 1));
     check();
@@ -71,6 +80,9 @@ const scriptPageScript = `
   document.querySelector('dialog.skript').close();
   await new Promise(requestAnimationFrame);
   return elapsed;`;
+
+/** How long a student's pointer rests on a button before the click, at the least. */
+const POINTING_MS = 250;
 
 const host = await startHost(binary);
 try {
@@ -99,23 +111,26 @@ try {
     if (!outcome.text.startsWith('✓')) throw new Error(`${id} was refused: ${outcome.text}`);
   }
 
-  // Cold: the first script page after a start, PDF.js not yet loaded; warm: the page again.
+  // Cold: the first script page after a start, PDF.js not yet loaded, clicked at once or after
+  // the pointer rested on the button; warm: the page again.
+  const openedAfterStart = async () => {
+    await openPage(session, 'visualisierungen/kap1');
+    // The script is looked up when its button is unlocked; the sheet's lookup (5 MB) follows it,
+    // and is given time to finish so that it does not run beside the measurement.
+    await waitFor('the stored script', () =>
+      run(session, `return document.querySelector('.skript-btn:not(.locked)') !== null;`),
+    );
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+  };
   const cold = [];
+  const pointed = [];
   const warm = [];
   for (let i = 0; i < runs; i++) {
-    await openPage(session, 'visualisierungen/kap1');
-    // Both stored documents looked up: the script button is unlocked and the exercise panel
-    // of the first topic has no "PDF hinzufügen" notice; the panel closes before it draws.
-    const lookedUp = `
-      const toggle = document.querySelector('#mengen .topic-tools button[aria-expanded]');
-      toggle.click();
-      await new Promise(requestAnimationFrame);
-      const done = !document.querySelector('.skript-btn.locked') && !document.querySelector('.doc-missing');
-      toggle.click();
-      return done;`;
-    await waitFor('the stored documents', () => run(session, lookedUp));
-    cold.push(await run(session, scriptPageScript));
-    warm.push(await run(session, scriptPageScript));
+    await openedAfterStart();
+    cold.push(await run(session, scriptPageScript, 0));
+    warm.push(await run(session, scriptPageScript, 0));
+    await openedAfterStart();
+    pointed.push(await run(session, scriptPageScript, POINTING_MS));
   }
 
   // The worker script the app serves (the host embeds this build).
@@ -143,7 +158,8 @@ try {
     `import, script ${mb(sizes.skript)} (read, check, store):         ${ms(imports.skript.elapsed)}`,
   );
   console.log(
-    `script page, cold (first after start) / warm: ${ms(median(cold))} / ${ms(median(warm))}  (budget cold 400 ms)`,
+    `script page, cold (first after start): ${ms(median(cold))} clicked at once, ` +
+      `${ms(median(pointed))} after pointing ${POINTING_MS} ms; warm: ${ms(median(warm))}  (budget cold 400 ms)`,
   );
   console.log(
     `clip of 1.5k at ratio ${CLIP.ratio}, ${clip.width} × ${clip.height} px, cold / warm: ${ms(clip.cold)} / ${ms(clip.warm)}  (budget warm 50 ms)`,
