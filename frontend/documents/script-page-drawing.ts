@@ -26,7 +26,8 @@ export function drawScriptPage(
   open: () => Promise<PdfDocument>,
   pageNumber: number,
   canvas: HTMLCanvasElement,
-  areaWidth: number,
+  /** Measured once the page has arrived: measuring forces a layout, which can wait till then. */
+  areaWidth: () => number,
   ratio: number,
 ): PageDrawing {
   let cancelled = false;
@@ -34,7 +35,7 @@ export function drawScriptPage(
   const run = async () => {
     const page = await (await open()).getPage(pageNumber);
     if (cancelled) return;
-    const cssWidth = pageCssWidth(areaWidth);
+    const cssWidth = pageCssWidth(areaWidth());
     const scale = cssWidth / page.getViewport({ scale: 1 }).width;
     const viewport = page.getViewport({ scale: scale * Math.min(ratio, MAX_PIXEL_RATIO) });
     canvas.width = Math.floor(viewport.width);
