@@ -4,6 +4,7 @@ import {
   formatExponential,
   formatNumber,
   formatSigned,
+  shiftedX,
   matrixHtml,
   subscriptDigits,
   superscriptDigits,
@@ -61,9 +62,22 @@ test.each([
   [3.1e-16, 1, '3,1e-16'],
   [1e-4, 1, '1,0e-4'],
   [0.00123, 2, '1,23e-3'],
+  [-4.4e-16, 1, '\u22124,4e-16'],
+  [0, 1, '0'],
+  [-0, 1, '0'],
   [NaN, 2, '–'],
 ])('formatExponential(%d, %d)', (x, d, want) => {
   expect(formatExponential(x, d)).toBe(want);
+});
+
+test.each([
+  [1.5, '(x \u2212 1,5)'],
+  [-2, '(x + 2)'],
+  [0, 'x'],
+  [-0.001, 'x'],
+  [1 / 3, '(x \u2212 0,33)'],
+])('shiftedX(%d)', (x0, want) => {
+  expect(shiftedX(x0)).toBe(want);
 });
 
 test('tuple, subscript and superscript texts', () => {

@@ -63,11 +63,26 @@ export function formatSigned(x: number, digits = 2): string {
 
 /**
  * Exponential notation with `digits` decimals whose first point becomes a comma ("3,1e-16"),
- * for residuals and error tables; NaN and the infinities as in `formatNumber`.
+ * for residuals and error tables; a negative value's sign is the minus U+2212 of every other
+ * readout number ("−4,4e-16"); NaN, the infinities and 0 as in `formatNumber`.
  */
 export function formatExponential(x: number, digits = 1): string {
-  if (!Number.isFinite(x)) return formatNumber(x);
-  return x.toExponential(Math.max(0, Math.min(20, Math.floor(digits)))).replace('.', ',');
+  // NaN, the infinities, and an exact zero (not "0,0e+0")
+  if (!Number.isFinite(x) || x === 0) return formatNumber(x);
+  return x
+    .toExponential(Math.max(0, Math.min(20, Math.floor(digits))))
+    .replace('.', ',')
+    .replace(/^-/, MINUS);
+}
+
+/**
+ * The factor x − x₀ as a readout writes it: "(x − 1,5)", "(x + 2)" for a negative x₀, and
+ * just "x" where x₀ shows as 0.
+ */
+export function shiftedX(x0: number, digits = 2): string {
+  const size = formatNumber(Math.abs(x0), digits);
+  if (size === '0') return 'x';
+  return x0 < 0 ? `(x + ${size})` : `(x ${MINUS} ${size})`;
 }
 
 export function escapeHtml(text: string): string {

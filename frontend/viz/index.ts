@@ -14,6 +14,7 @@ export {
   type GridOptions,
   type HandleOptions,
   type Plane2DOptions,
+  type PlaneView,
 } from './plane2d';
 export { NumberLine, type NumberLineOptions } from './number-line';
 export { Space3D, type Space3DOptions } from './space3d';
@@ -26,6 +27,7 @@ export {
   formatExponential,
   formatNumber,
   formatSigned,
+  shiftedX,
   matrixHtml,
   subscriptDigits,
   superscriptDigits,

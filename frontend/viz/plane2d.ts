@@ -29,6 +29,13 @@ export interface DragHandle extends HandleOptions {
   set: (x: number, y: number) => void;
 }
 
+/** The part of the plane a view shows: the visible width and the world point at the centre. */
+export interface PlaneView {
+  span: number;
+  cx: number;
+  cy: number;
+}
+
 export interface Plane2DOptions {
   span?: number;
   cx?: number;
@@ -84,7 +91,7 @@ export class Plane2D extends CanvasView {
   }
 
   /** Shows another part of the plane: any of span and centre, then re-lays out and redraws. */
-  setView(view: { span?: number; cx?: number; cy?: number }): void {
+  setView(view: Partial<PlaneView>): void {
     if (view.span !== undefined) this.span = view.span;
     if (view.cx !== undefined) this.cx = view.cx;
     if (view.cy !== undefined) this.cy = view.cy;
