@@ -1,6 +1,6 @@
 // Limits of a function at x₀ from the left and from the right, read off sequences that close in
 // on x₀, and whether the function is continuous there.
-import { formatNumber as f, subscriptDigits, type Pt } from '$lib/viz';
+import { formatNumber as f, subscriptDigits, type PlaneView, type Pt } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 
 type Fn = (x: number) => number;
@@ -23,8 +23,8 @@ export interface LimitCase {
   x0: number;
   curve: readonly CurvePiece[];
   marks: readonly Mark[];
-  span: number;
-  centre: Pt;
+  /** The part of the plane shown: its width and centre. */
+  view: PlaneView;
 }
 
 /** The script's example: x/2 on (2, 3), 2 at 3, 3 on (3, 4), 4 at 4, no value elsewhere. */
@@ -50,8 +50,7 @@ export const limitCases: readonly LimitCase[] = [
     x0: 3,
     curve: scriptCurve,
     marks: [open(2, 1), open(3, 1.5), open(3, 3), filled(3, 2), open(4, 3), filled(4, 4)],
-    span: 4,
-    centre: [3, 2.4],
+    view: { span: 4, cx: 3, cy: 2.4 },
   },
   {
     label: 'Skript-Beispiel, x₀ = 2',
@@ -59,8 +58,7 @@ export const limitCases: readonly LimitCase[] = [
     x0: 2,
     curve: scriptCurve,
     marks: [open(2, 1), filled(3, 2), open(3, 1.5), open(3, 3)],
-    span: 4,
-    centre: [3, 2.4],
+    view: { span: 4, cx: 3, cy: 2.4 },
   },
   {
     label: '(x² − 1)/(x − 1), x₀ = 1',
@@ -68,8 +66,7 @@ export const limitCases: readonly LimitCase[] = [
     x0: 1,
     curve: [{ f: (x) => (x * x - 1) / (x - 1) }],
     marks: [open(1, 2)],
-    span: 6,
-    centre: [1, 2],
+    view: { span: 6, cx: 1, cy: 2 },
   },
   {
     label: 'sin(x)/x, x₀ = 0',
@@ -77,8 +74,7 @@ export const limitCases: readonly LimitCase[] = [
     x0: 0,
     curve: [{ f: (x) => Math.sin(x) / x }],
     marks: [open(0, 1)],
-    span: 14,
-    centre: [0, 0.3],
+    view: { span: 14, cx: 0, cy: 0.3 },
   },
   {
     label: 'sgn(x), x₀ = 0',
@@ -89,8 +85,7 @@ export const limitCases: readonly LimitCase[] = [
       { f: () => 1, from: 0 },
     ],
     marks: [open(0, 1), open(0, -1), filled(0, 0)],
-    span: 6,
-    centre: [0, 0],
+    view: { span: 6, cx: 0, cy: 0 },
   },
   {
     label: '1/(x − 2), x₀ = 2',
@@ -98,8 +93,7 @@ export const limitCases: readonly LimitCase[] = [
     x0: 2,
     curve: [{ f: (x) => 1 / (x - 2) }],
     marks: [],
-    span: 8,
-    centre: [2, 0],
+    view: { span: 8, cx: 2, cy: 0 },
   },
 ];
 
@@ -120,7 +114,7 @@ export function valueText(v: number): string {
 
 /** The i-th approach point on each side, i = 0, 1, …: x₀ ∓ δ/2ⁱ with δ = span/6. */
 export function approachPoints(c: LimitCase, i: number): { left: number; right: number } {
-  const d = c.span / 6 / 2 ** i;
+  const d = c.view.span / 6 / 2 ** i;
   return { left: c.x0 - d, right: c.x0 + d };
 }
 
