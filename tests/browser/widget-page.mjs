@@ -10,9 +10,10 @@
 //   space: true, drag: { from, to } (world points, or line or chart x values, pressed halfway
 //   down the canvas; for a space, to: [dx, dy] pixels) }
 // or { topic, type: { field, text } } for a widget changed by typing (a range input takes the
-// text as its value), or { topic, clicks: [selector, …] } for one changed by clicking elements
-// of its drawing in turn (an SVG diagram). A row's optional `first: [selector, …]` is clicked
-// before the change (a mode in which the dragged handle is active).
+// text as its value, a select the option of that value), or { topic, clicks: [selector, …] }
+// for one changed by clicking elements of its drawing in turn (an SVG diagram). A row's optional
+// `first: [selector, …]` is clicked before the change (a mode in which the dragged handle is
+// active).
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -108,7 +109,10 @@ export function chapterWidgets(chapter) {
     async change(page, row) {
       await clickFirst(page, row);
       if (row.type) {
-        await page.fill(`#${row.topic} .widget ${row.type.field}`, row.type.text);
+        const field = page.locator(`#${row.topic} .widget ${row.type.field}`).first();
+        if (await field.evaluate((el) => el.localName === 'select'))
+          await field.selectOption(row.type.text);
+        else await field.fill(row.type.text);
         return;
       }
       if (row.clicks) {
