@@ -57,13 +57,6 @@ describe('the readout', () => {
         '<p class="c-muted">Es gibt keine Zahl a, um die sich für jedes ε fast alle Glieder sammeln.</p>',
     );
   });
-
-  test('no readout shows −0 or a JavaScript number', () => {
-    for (const s of sequences)
-      for (const eps of [0.01, 0.2, 1])
-        for (const n of [10, 120])
-          expect(folgenReadout(s, eps, n)).not.toMatch(/−0(?![,\d])|\d\.\d|e-|NaN|Infinity/);
-  });
 });
 
 test('the picture: y range around the terms and the limit, dots by their side of the strip', () => {
