@@ -13,9 +13,7 @@ const widgets: Record<string, WidgetLabels> = {
   stetigkeit: { labels: [], named: ['Feld a', 'Feld b'] },
 };
 
-// Mounting every widget of the chapter (and compiling it on first import) takes seconds when the
-// machine is busy.
-it('quotes only labels that the chapter 5 widgets show', { timeout: 30_000 }, async () => {
+it('quotes only labels that the chapter 5 widgets show', async () => {
   const { labels, stale } = await chapterLabels(kap5, widgets);
   expect(stale).toEqual([]);
   expect(tryLabelProblems(kap5.topics, labels)).toEqual([]);

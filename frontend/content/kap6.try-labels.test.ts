@@ -19,9 +19,7 @@ const widgets: Record<string, WidgetLabels> = {
   newton: { labels: [], also: ['Nullstelle gefunden', 'Abbruch'], named: ['Startwert'] },
 };
 
-// Mounting every widget of the chapter (and compiling it on first import) takes seconds when the
-// machine is busy.
-it('quotes only labels that the chapter 6 widgets show', { timeout: 30_000 }, async () => {
+it('quotes only labels that the chapter 6 widgets show', async () => {
   const { labels, stale } = await chapterLabels(kap6, widgets);
   expect(stale).toEqual([]);
   expect(tryLabelProblems(kap6.topics, labels)).toEqual([]);
