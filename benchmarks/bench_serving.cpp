@@ -1,7 +1,8 @@
 // Serving one request from the embedded table (lookup + Brotli decode + headers) for the start
-// page and for the largest script, beside a plain copy of the same decompressed bytes, which is
-// the floor any serving can reach. Also decodes the largest script compressed at quality 9 and 11,
-// the figures behind the table's choice of quality.
+// page and for the largest script, beside a plain one-shot Brotli decode of the same entry into a
+// buffer of its size, which is the floor any serving from a compressed table can reach. Also
+// decodes the largest script compressed at quality 9 and 11, the figures behind the table's
+// choice of quality, and prints the size of the whole table.
 
 #include "embedded_front_end.hpp"
 #include "ratio_reporter.hpp"
@@ -9,9 +10,10 @@
 #include "shell/core/brotli_decode.hpp"
 
 #include <benchmark/benchmark.h>
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -57,14 +59,28 @@ void serve(benchmark::State& state, const std::string& key) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
-void copy(benchmark::State& state, const std::string& key) {
-    const std::string source = *assets().get(key);
+void plain_decode(benchmark::State& state, const std::string& key) {
+    const shell::embedded_file& file = *assets().find(key);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(file.compressed.data());
     for (auto _ : state) {
-        std::string target(source.size(), '\0');
-        std::memcpy(target.data(), source.data(), source.size());
+        auto target = std::make_unique_for_overwrite<std::uint8_t[]>(file.size);
+        std::size_t size = file.size;
+        BrotliDecoderDecompress(file.compressed.size(), in, &size, target.get());
         benchmark::DoNotOptimize(target);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(source.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size));
+}
+
+void print_table_size() {
+    std::size_t compressed = 0;
+    std::size_t decoded = 0;
+    const auto descriptor = generated::front_end_descriptor();
+    for (const auto& file : descriptor.files) {
+        compressed += file.compressed.size();
+        decoded += file.size;
+    }
+    std::printf("embedded table: %zu files, %zu bytes compressed, %zu bytes decoded\n",
+                descriptor.files.size(), compressed, decoded);
 }
 
 void decode_at_quality(benchmark::State& state) {
@@ -77,7 +93,7 @@ void decode_at_quality(benchmark::State& state) {
                           reinterpret_cast<std::uint8_t*>(compressed.data()));
     compressed.resize(size);
     for (auto _ : state) {
-        auto bytes = shell::brotli_decompress(compressed);
+        auto bytes = shell::brotli_decompress(compressed, plain.size());
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plain.size()));
@@ -88,18 +104,19 @@ void decode_at_quality(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("serve_index_html", serve, std::string("/index.html"));
-    benchmark::RegisterBenchmark("copy_index_html", copy, std::string("/index.html"));
+    benchmark::RegisterBenchmark("decode_index_html", plain_decode, std::string("/index.html"));
     benchmark::RegisterBenchmark("serve_largest_script", serve, largest_script_key());
-    benchmark::RegisterBenchmark("copy_largest_script", copy, largest_script_key());
+    benchmark::RegisterBenchmark("decode_largest_script", plain_decode, largest_script_key());
     benchmark::RegisterBenchmark("decode_largest_script_at_quality", decode_at_quality)
         ->Arg(9)
         ->Arg(11)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     std::printf("largest script: %s\n", largest_script_key().c_str());
+    print_table_size();
     benchmarks::ratio_reporter reporter({
-        {"index.html serve / copy", "serve_index_html", "copy_index_html"},
-        {"largest script serve / copy", "serve_largest_script", "copy_largest_script"},
+        {"index.html serve / decode", "serve_index_html", "decode_index_html"},
+        {"largest script serve / decode", "serve_largest_script", "decode_largest_script"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

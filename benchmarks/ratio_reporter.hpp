@@ -1,6 +1,6 @@
 #pragma once
 // Google Benchmark's console report, followed by each measured figure beside its floor (a plain
-// copy or plain system calls on the same bytes) once all runs are done.
+// decode or plain system calls on the same bytes) once all runs are done.
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -36,7 +36,7 @@ public:
             const auto& [measured, unit] = times_[line.measured];
             const double floor = times_[line.floor].first;
             if (floor > 0) {
-                std::printf("%-28s %.3g / %.3g %s = %.2f\n", line.label.c_str(), measured, floor,
+                std::printf("%-30s %.3g / %.3g %s = %.2f\n", line.label.c_str(), measured, floor,
                             unit, measured / floor);
             }
         }

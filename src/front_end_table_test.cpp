@@ -38,7 +38,7 @@ TEST_F(FrontEndTable, HoldsEveryFileOfTheBuildByteForByte) {
     std::string digest;
     std::size_t files = 0;
     while (lines >> key >> digest) {
-        if (key == "quality" || key == "icon") {
+        if (key == "format" || key == "quality" || key == "icon") {
             continue;
         }
         ++files;

@@ -83,8 +83,8 @@ std::optional<std::vector<source_file>> walk(const fs::path& root) {
 
 std::string manifest_of(const std::vector<source_file>& files, const std::string& icon,
                         int quality) {
-    std::string manifest =
-        "quality " + std::to_string(quality) + "\nicon " + sha256_hex(icon) + "\n";
+    std::string manifest = "format " + std::to_string(table_format) + "\nquality " +
+                           std::to_string(quality) + "\nicon " + sha256_hex(icon) + "\n";
     for (const auto& file : files) {
         manifest += file.key + " " + sha256_hex(file.bytes) + "\n";
     }
@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < files->size(); ++i) {
             const auto& file = (*files)[i];
             table.entries[i].key = file.key;
+            table.entries[i].size = file.bytes.size();
             if (file.key.ends_with(".js") || file.key.ends_with(".mjs")) {
                 table.global_hashes.push_back(script_hash_source(file.bytes));
             }

@@ -141,7 +141,8 @@ void write_table(const generated_table& table, const fs::path& out_dir) {
     for (const auto i : entry_in_slot) {
         cpp += "    {" + literal(table.entries[i].key) + ", {zahlenhain_asset_blob + " +
                std::to_string(offsets[i]) + ", " +
-               std::to_string(table.entries[i].compressed.size()) + "}},\n";
+               std::to_string(table.entries[i].compressed.size()) + "}, " +
+               std::to_string(table.entries[i].size) + "u},\n";
     }
     cpp += "};\nconstexpr std::uint32_t file_displacements[] = {" + displacements(file_index) +
            "};\n\n";

@@ -6,9 +6,14 @@
 
 namespace zahlenhain::embed {
 
+// The form of the generated files; part of the manifest, so that a build step writing another form
+// regenerates the table even when the front end did not change.
+inline constexpr int table_format = 2; // entries carry their decoded size
+
 struct table_entry {
     std::string key;                        // "/index.html"
     std::string compressed;                 // Brotli stream
+    std::size_t size = 0;                   // bytes once decompressed
     std::vector<std::string> inline_hashes; // pages only
 };
 

@@ -63,7 +63,18 @@ std::string_view request_path(std::string_view url, std::string_view origin) noe
 asset_server::asset_server(const embedded_assets& assets, std::optional<csp_policy> policy,
                            std::string origin, bool add_hashes)
     : assets_(assets), policy_(std::move(policy)), origin_(std::move(origin)),
-      add_hashes_(add_hashes) {}
+      add_hashes_(add_hashes) {
+    if (!policy_) {
+        return;
+    }
+    for (const auto& file : assets_.files()) {
+        if (file.key.ends_with(".html")) {
+            page_policies_.emplace(
+                file.key, add_hashes_ ? csp_header(*policy_, {assets_.hashes_for(file.key), {}, {}})
+                                      : csp_header(*policy_, {}));
+        }
+    }
+}
 
 std::optional<asset_server::found_asset> asset_server::find(const std::string& decoded) const {
     // Assembled one at a time in one buffer: the first candidate is the usual hit.
@@ -81,8 +92,10 @@ std::optional<asset_server::found_asset> asset_server::find(const std::string& d
 }
 
 void asset_server::add_csp(http_response& response, const std::string& key) const {
-    if (!add_hashes_) {
-        response.headers.emplace_back("Content-Security-Policy", csp_header(*policy_, {}));
+    const bool placeholders = response.body.find(script_nonce_placeholder) != std::string::npos ||
+                              response.body.find(style_nonce_placeholder) != std::string::npos;
+    if (!add_hashes_ || !placeholders) {
+        response.headers.emplace_back("Content-Security-Policy", page_policies_.find(key)->second);
         return;
     }
     const auto hashes = assets_.hashes_for(key);

@@ -5,6 +5,7 @@
 #include "embedded_assets.hpp"
 #include "http_response.hpp"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ private:
     std::optional<csp_policy> policy_;
     std::string origin_;
     bool add_hashes_;
+    // The header of every page that holds no nonce placeholder, assembled once: its hashes are
+    // fixed by the table, and a page is requested far more often than the table changes.
+    std::map<std::string_view, std::string, std::less<>> page_policies_;
 };
 
 } // namespace zahlenhain::shell

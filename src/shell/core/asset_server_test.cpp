@@ -120,7 +120,7 @@ TEST(AssetServerFailures, AnswersFiveHundredWhenTheStartPageIsMissingOrCorrupt) 
         table_builder table;
         table.add("/app.js", "export {}");
         if (corrupt) {
-            table.add_raw("/index.html", brotli("<h1>start</h1>").substr(0, 5));
+            table.add_raw("/index.html", brotli("<h1>start</h1>").substr(0, 5), 14);
         }
         const auto descriptor = table.build();
         const embedded_assets assets(descriptor);

@@ -7,8 +7,9 @@
 
 namespace zahlenhain::shell {
 
-// Streams the whole Brotli stream into a fresh buffer in 4 KiB blocks; the buffer starts at the
-// compressed size, since most front-end files shrink by a factor of two to four.
-result<std::string> brotli_decompress(std::string_view compressed);
+// Decodes the whole Brotli stream in one pass into a buffer of exactly `decoded_size` bytes, the
+// size the build step stored beside the entry. A stream that ends early, runs past that size or
+// has bytes after its end is refused.
+result<std::string> brotli_decompress(std::string_view compressed, std::size_t decoded_size);
 
 } // namespace zahlenhain::shell

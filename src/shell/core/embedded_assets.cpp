@@ -18,7 +18,7 @@ std::optional<std::string> embedded_assets::get(std::string_view key) const {
     if (file == nullptr) {
         return std::nullopt;
     }
-    auto bytes = brotli_decompress(file->compressed);
+    auto bytes = brotli_decompress(file->compressed, file->size);
     if (!bytes.ok()) {
         return std::nullopt;
     }

@@ -16,6 +16,7 @@ namespace zahlenhain::shell {
 struct embedded_file {
     std::string_view key;        // "/index.html"
     std::string_view compressed; // Brotli stream
+    std::size_t size;            // bytes once decompressed
 };
 
 enum class hash_kind { script, style };
@@ -43,6 +44,7 @@ public:
     explicit embedded_assets(asset_descriptor descriptor) : descriptor_(descriptor) {}
 
     std::size_t size() const noexcept { return descriptor_.files.size(); }
+    std::span<const embedded_file> files() const noexcept { return descriptor_.files; }
     const embedded_file* find(std::string_view key) const noexcept;
     // The decompressed bytes, or nothing when the key is missing or its entry is corrupt.
     std::optional<std::string> get(std::string_view key) const;

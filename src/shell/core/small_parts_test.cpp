@@ -87,23 +87,34 @@ TEST(Base64, RoundTripsAndRefusesBrokenText) {
     }
 }
 
-TEST(BrotliDecompress, RefusesTruncatedAndCorruptStreams) {
+TEST(BrotliDecompress, DecodesIntoItsStoredSizeAndRefusesAnyMismatch) {
     const std::string text(20000, 'z');
     const std::string stream = testing::brotli(text);
-    EXPECT_EQ(brotli_decompress(stream).value(), text);
+    EXPECT_EQ(brotli_decompress(stream, text.size()).value(), text);
+    EXPECT_EQ(brotli_decompress(testing::brotli(""), 0).value(), "");
 
-    const auto truncated = brotli_decompress(stream.substr(0, stream.size() - 2));
-    ASSERT_FALSE(truncated.ok());
-    EXPECT_EQ(truncated.failure().code, error_code::decode_failed);
-    EXPECT_EQ(truncated.failure().message, "cannot decompress: stream is truncated");
-
-    const auto corrupt = brotli_decompress("\xFF\xFF\xFF\xFF");
-    ASSERT_FALSE(corrupt.ok());
-    EXPECT_EQ(corrupt.failure().message.rfind("cannot decompress: ", 0), 0u);
-
-    const auto trailing = brotli_decompress(stream + "x");
-    ASSERT_FALSE(trailing.ok());
-    EXPECT_EQ(trailing.failure().message, "cannot decompress: data after stream end");
+    const struct {
+        std::string compressed;
+        std::size_t size;
+        std::string message;
+    } refused[] = {
+        {stream.substr(0, stream.size() - 2), text.size(),
+         "cannot decompress: stream is truncated"},
+        {stream + "x", text.size(), "cannot decompress: data after stream end"},
+        {stream, text.size() - 1, "cannot decompress: stream is longer than its stored size"},
+        {stream, text.size() + 1, "cannot decompress: stream is shorter than its stored size"},
+        {"\xFF\xFF\xFF\xFF", 4, ""},
+    };
+    for (const auto& [compressed, size, message] : refused) {
+        const auto decoded = brotli_decompress(compressed, size);
+        ASSERT_FALSE(decoded.ok()) << message;
+        EXPECT_EQ(decoded.failure().code, error_code::decode_failed);
+        if (message.empty()) {
+            EXPECT_EQ(decoded.failure().message.rfind("cannot decompress: ", 0), 0u);
+        } else {
+            EXPECT_EQ(decoded.failure().message, message);
+        }
+    }
 }
 
 TEST(PerfectHash, PlacesEveryKeyInItsOwnSlot) {

@@ -26,6 +26,7 @@ inline std::string brotli(std::string_view bytes) {
 struct table_file {
     std::string key;
     std::string compressed;
+    std::size_t size;
     std::vector<std::string> inline_hashes;
 };
 
@@ -34,11 +35,13 @@ class table_builder {
 public:
     table_builder& add(std::string key, std::string_view content,
                        std::vector<std::string> inline_hashes = {}) {
-        files_.push_back({std::move(key), brotli(content), std::move(inline_hashes)});
+        files_.push_back(
+            {std::move(key), brotli(content), content.size(), std::move(inline_hashes)});
         return *this;
     }
-    table_builder& add_raw(std::string key, std::string compressed) {
-        files_.push_back({std::move(key), std::move(compressed), {}});
+    // An entry whose stream and stored size are given as they are, sound or not.
+    table_builder& add_raw(std::string key, std::string compressed, std::size_t size) {
+        files_.push_back({std::move(key), std::move(compressed), size, {}});
         return *this;
     }
     table_builder& global_hash(std::string hash) {
@@ -54,7 +57,7 @@ public:
         auto files = build_perfect_hash(keys).value();
         entries_.assign(files_.size(), {});
         for (std::size_t i = 0; i < files_.size(); ++i) {
-            entries_[files.slot_of_key[i]] = {files_[i].key, files_[i].compressed};
+            entries_[files.slot_of_key[i]] = {files_[i].key, files_[i].compressed, files_[i].size};
         }
         file_displacements_ = files.displacements;
         for (const auto& g : globals_) {
