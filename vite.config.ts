@@ -1,9 +1,10 @@
 import { sveltekit } from '@sveltejs/kit/vite';
 import { defineConfig } from 'vitest/config';
+import { typesetCourse } from './tools/typeset-course-plugin.mjs';
 import { widgetChunks } from './tools/widget-chunks.mjs';
 
 export default defineConfig({
-  plugins: [sveltekit(), widgetChunks()],
+  plugins: [typesetCourse(), sveltekit(), widgetChunks()],
   resolve: process.env.VITEST ? { conditions: ['browser'] } : undefined,
   test: {
     include: ['frontend/**/*.test.ts'],

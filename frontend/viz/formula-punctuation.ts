@@ -22,20 +22,25 @@ function splitEnd(text: Text, length: number): Text {
   return length < text.data.length ? text.splitText(text.data.length - length) : text;
 }
 
+/** A text node, told by its type rather than by a class, so any DOM (also the build's) serves. */
+function asText(node: Node | null): Text | undefined {
+  return node?.nodeType === 3 ? (node as Text) : undefined;
+}
+
 function bind(formula: Element): void {
   if (formula.parentElement?.classList.contains(formulaRunClass)) return;
-  const next = formula.nextSibling;
-  const previous = formula.previousSibling;
-  const closing = next instanceof Text ? CLOSING.exec(next.data)?.[0] : undefined;
-  const opening = previous instanceof Text ? OPENING.exec(previous.data)?.[0] : undefined;
+  const next = asText(formula.nextSibling);
+  const previous = asText(formula.previousSibling);
+  const closing = next ? CLOSING.exec(next.data)?.[0] : undefined;
+  const opening = previous ? OPENING.exec(previous.data)?.[0] : undefined;
   if (!closing && !opening) return;
 
   const run = formula.ownerDocument.createElement('span');
   run.className = formulaRunClass;
   formula.before(run);
-  if (opening) run.append(splitEnd(previous as Text, opening.length));
+  if (opening) run.append(splitEnd(previous!, opening.length));
   run.append(formula);
-  if (closing) run.append(splitStart(next as Text, closing.length));
+  if (closing) run.append(splitStart(next!, closing.length));
 }
 
 /** Keeps every inline formula under the roots on one line with the punctuation touching it. */

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { loadMathJax, mathJaxConfig } from './mathjax-loader';
+import type { mathJaxConfig } from './mathjax-config';
+import { loadMathJax } from './mathjax-loader';
 
 /** Captures the script element instead of letting the DOM fetch it. */
 function captureScript() {

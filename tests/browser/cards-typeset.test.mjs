@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { loadFrontendModule } from './frontend-module.mjs';
+import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 import { findTypesetErrors } from './mathjax-harness.mjs';
 
 test('every built-in card typesets without a MathJax error', async () => {

@@ -1,6 +1,6 @@
 // The chapter overview and the chapter pages in real Chromium, served from a sub-folder:
-// chapter list, unknown chapter, topic fragments, pager, widget frames and reset,
-// typesetting with and without MathJax, and what TeX may not do.
+// chapter list, unknown chapter, topic fragments, pager, widget frames and reset, and formulas
+// that arrive typeset without MathJax. What TeX may not do: course-typeset.test.mjs.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useBuiltSite } from './built-site.mjs';
@@ -9,24 +9,15 @@ const CHAPTERS = ['kap1', 'kap2', 'kap3', 'kap4', 'kap5', 'kap6', 'kap7', 'kap8'
 
 const site = useBuiltSite();
 
-async function open(path, { blockMathJax = false } = {}) {
+async function open(path) {
   const { context, page, errors } = await site.newPage({ viewport: { width: 1280, height: 900 } });
-  let mathJaxBlocked;
-  if (blockMathJax) {
-    await page.route('**/vendor/mathjax/**', (route) => route.abort());
-    // The page asks for MathJax only once it has hydrated and started typesetting.
-    mathJaxBlocked = page.waitForEvent('requestfailed', (r) => r.url().includes('tex-svg.js'));
-  }
   await page.goto(site.url + path);
-  return { context, page, errors, mathJaxBlocked };
+  return { context, page, errors };
 }
 
-/** Waits until every formula of the page's chapter block has been typeset. */
-async function typesetSettled(page) {
-  await page.waitForFunction(() => {
-    const viz = document.querySelector('.viz');
-    return viz && viz.querySelector('mjx-container') && !/\\\(|\\\[/.test(viz.textContent);
-  });
+/** Waits until the page has hydrated: its widgets draw only once mounted by the client. */
+async function hydrated(page) {
+  await page.waitForSelector('.viz .widget canvas', { state: 'attached' });
 }
 
 test('the overview lists the eight chapters in course order and links to them', async () => {
@@ -45,7 +36,7 @@ test('the overview lists the eight chapters in course order and links to them', 
 
 test('an unknown chapter shows the 404 text inside the layout', async () => {
   const { context, page } = await open('visualisierungen/kap1');
-  await typesetSettled(page);
+  await hydrated(page);
   // A stale link such as one kept in a note: the router handles it inside the page.
   await page.evaluate(() => {
     const link = Object.assign(document.createElement('a'), { href: 'kap9', textContent: 'alt' });
@@ -58,9 +49,8 @@ test('an unknown chapter shows the 404 text inside the layout', async () => {
   await context.close();
 });
 
-test('a topic fragment ends with its heading below the chapter navigation after typesetting', async () => {
+test('a topic fragment ends with its heading below the chapter navigation once mounted', async () => {
   const { context, page } = await open('visualisierungen/kap3#ausgleich');
-  await typesetSettled(page);
   await page.waitForFunction(() => {
     const nav = document.querySelector('nav.chap').getBoundingClientRect();
     const heading = document.querySelector('#ausgleich h3').getBoundingClientRect();
@@ -98,7 +88,7 @@ test('the topic without a widget has one narrow column and no reset button', asy
 
 test('the reset button remounts exactly the widget of its topic', async (t) => {
   const { context, page, errors } = await open('visualisierungen/kap2');
-  await typesetSettled(page);
+  await hydrated(page);
   const reset = page.locator('.topic .reset-btn').nth(1);
   if ((await reset.count()) === 0) {
     t.skip('fewer than two widgets of chapter 2 are registered yet');
@@ -124,19 +114,24 @@ test('the reset button remounts exactly the widget of its topic', async (t) => {
   await context.close();
 });
 
-test('without MathJax the TeX stays readable and the page keeps working', async () => {
-  const { context, page, errors, mathJaxBlocked } = await open('visualisierungen/kap1', {
-    blockMathJax: true,
+test('chapter pages show their formulas typeset without ever loading MathJax', async () => {
+  const { context, page, errors } = await site.newPage({ viewport: { width: 1280, height: 900 } });
+  const mathJaxRequests = [];
+  await page.route('**/vendor/mathjax/**', (route) => {
+    mathJaxRequests.push(route.request().url());
+    return route.abort();
   });
-  await mathJaxBlocked;
+  await page.goto(`${site.url}visualisierungen/kap1`);
   const explain = page.locator('article#mengen .explain');
-  assert.match(await explain.textContent(), /\\\(\\\{2,4,6,8\\\}=\\\{2,6,8,4\\\}\\\)/);
-  assert.equal(await page.locator('mjx-container').count(), 0);
+  assert.ok((await explain.locator('mjx-container').count()) > 0);
+  assert.doesNotMatch(await page.locator('.viz').textContent(), /\\\(|\\\[/);
   const note = page.locator('article#mengen button[title="Eigene Notiz"]');
   await note.click();
   assert.equal(await note.getAttribute('aria-expanded'), 'true');
   await page.click('nav.chap a.k:text-is("2 Vektoren")');
-  await page.waitForSelector('section.chapter#kap2');
+  await page.waitForSelector('section.chapter#kap2 mjx-container');
+  assert.doesNotMatch(await page.locator('.viz').textContent(), /\\\(|\\\[/);
+  assert.deepEqual(mathJaxRequests, []);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -160,36 +155,5 @@ test('no text of any chapter page shows a MathJax error', async () => {
     );
     assert.deepEqual(failures, [], id);
   }
-  await context.close();
-});
-
-test('TeX typed by a student cannot make links, classes or styles, nor load extensions', async () => {
-  const { context, page } = await open('visualisierungen/kap1');
-  await typesetSettled(page);
-  const extensionRequests = [];
-  page.on(
-    'request',
-    (request) => request.url().includes('/extensions/') && extensionRequests.push(request.url()),
-  );
-  const leaks = await page.evaluate(async () => {
-    const host = document.createElement('div');
-    host.textContent = [
-      String.raw`\(\mmlToken{mi}[href="javascript:alert(1)",class="evil",style="position:fixed"]{x}\)`,
-      String.raw`\(\href{javascript:alert(1)}{y}\class{evil}{z}\style{position:fixed}{w}\cssId{evil}{v}\)`,
-      String.raw`\(\require{html}\bbox[position:fixed]{u}\unicode{x263A}\)`,
-    ].join(' ');
-    document.querySelector('.viz').append(host);
-    await window.MathJax.typesetPromise([host]);
-    const links = [...host.querySelectorAll('[href], [*|href]')].filter(
-      (n) => !(n.localName === 'use' && n.getAttribute('xlink:href')?.startsWith('#MJX-')),
-    );
-    return {
-      typeset: host.querySelectorAll('mjx-container').length,
-      links: links.map((n) => n.outerHTML),
-      classes: [...host.querySelectorAll('.evil, #evil, [style*="fixed"]')].map((n) => n.outerHTML),
-    };
-  });
-  assert.deepEqual(leaks, { typeset: 3, links: [], classes: [] });
-  assert.deepEqual(extensionRequests, []);
   await context.close();
 });

@@ -1,5 +1,8 @@
 import { flushSync, mount, unmount } from 'svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { courseChapters } from '$lib/content/course';
+import { typicalMistakes } from '$lib/content/typical-mistakes';
+import type { ChapterTexts } from '$lib/viz/chapter-texts';
 import CountingWidget from '$lib/viz/testing/CountingWidget.svelte';
 import { resetWidgetLifecycle, widgetLifecycle } from '$lib/viz/testing/widget-lifecycle';
 
@@ -8,18 +11,33 @@ const widgets = {
   Abbildung: CountingWidget,
   MatMul: CountingWidget,
 };
-vi.mock('$lib/viz/typeset', () => ({ typeset: () => Promise.resolve(), typesetOne: () => {} }));
 
 const { default: ChapterPage } = await import('./ChapterPage.svelte');
 const { learningData } = await import('$lib/stores/learning-data.svelte');
 
 let app: ReturnType<typeof mount> | undefined;
 
-function render(index: number) {
-  const props = $state({ index, widgets });
+/** A chapter's texts as authored; the page inserts whatever typeset texts it is given. */
+function textsOf(index: number): ChapterTexts {
+  const chapter = courseChapters[index];
+  return {
+    lead: chapter.lead,
+    explain: Object.fromEntries(chapter.topics.map((topic) => [topic.id, topic.explain])),
+    mistakes: typicalMistakes,
+    glyphs: '',
+  };
+}
+
+function render(index: number, texts = textsOf(index)) {
+  const props = $state({ index, widgets, texts });
   app = mount(ChapterPage, { target: document.body, props });
   flushSync();
-  return props;
+  return {
+    show(next: number) {
+      props.index = next;
+      props.texts = textsOf(next);
+    },
+  };
 }
 
 const article = (id: string) => document.getElementById(id)!;
@@ -36,6 +54,23 @@ afterEach(() => {
 });
 
 describe('ChapterPage', () => {
+  it('shows the typeset texts and glyphs it is given in place of the authored ones', () => {
+    const authored = textsOf(0);
+    render(0, {
+      lead: '<b class="typeset">Leitsatz</b>',
+      explain: { ...authored.explain, mengen: '<p class="typeset">Mengen, gesetzt</p>' },
+      mistakes: { mengen: ['<span class="typeset">Fehler, gesetzt</span>'] },
+      glyphs: '<svg id="zahlenhain-course-glyphs"></svg>',
+    });
+    expect(document.querySelector('.lead')!.innerHTML).toBe('<b class="typeset">Leitsatz</b>');
+    expect(article('mengen').querySelector('.explain > p.typeset')!.textContent).toBe(
+      'Mengen, gesetzt',
+    );
+    expect(article('mengen').querySelector('.pitfalls li')!.textContent).toBe('Fehler, gesetzt');
+    expect(article('intervalle').querySelector('.pitfalls')).toBeNull();
+    expect(document.querySelector('.viz > svg#zahlenhain-course-glyphs')).not.toBeNull();
+  });
+
   it('mounts one widget per registered topic and none without an entry', () => {
     render(2);
     expect(widgetLifecycle().mounts).toBe(3);
@@ -59,11 +94,11 @@ describe('ChapterPage', () => {
     button(article('matmul'), 'Notiz').click();
     button(article('gauss'), 'Übungen').click();
     flushSync();
-    props.index = 3;
+    props.show(3);
     flushSync();
     expect(widgetLifecycle().cleanups).toBe(3);
     expect(document.querySelector('section.chapter')!.id).toBe('kap4');
-    props.index = 2;
+    props.show(2);
     flushSync();
     expect(button(article('matmul'), 'Notiz').getAttribute('aria-expanded')).toBe('true');
     expect(button(article('gauss'), 'Übungen').getAttribute('aria-expanded')).toBe('true');
@@ -75,7 +110,7 @@ describe('ChapterPage', () => {
     const pager = () => document.querySelector('footer.pager')!;
     expect(pager().firstElementChild!.tagName).toBe('SPAN');
     expect(pager().lastElementChild!.textContent).toBe('Kapitel 2 · Vektoralgebra →');
-    props.index = 7;
+    props.show(7);
     flushSync();
     expect([...pager().children].map((c) => c.textContent)).toEqual([
       '← Kapitel 7 · Integralrechnung',

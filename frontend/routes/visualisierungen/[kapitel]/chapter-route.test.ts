@@ -1,5 +1,7 @@
 import { isHttpError } from '@sveltejs/kit';
 import { describe, expect, it } from 'vitest';
+import { courseChapters } from '$lib/content/course';
+import type { ChapterTexts } from '$lib/viz/chapter-texts';
 import { entries, load } from './+page';
 
 type LoadEvent = Parameters<typeof load>[0];
@@ -27,6 +29,15 @@ describe('chapter route', () => {
       expect(Object.keys(widgets)).not.toContain('Venn');
     },
   );
+
+  it('loads the typeset texts of the chapter', { timeout: 30_000 }, async () => {
+    const { index, texts } = (await loadFor('kap3')) as { index: number; texts: ChapterTexts };
+    expect(index).toBe(2);
+    expect(Object.keys(texts.explain)).toEqual(courseChapters[2].topics.map((topic) => topic.id));
+    expect(texts.explain.gauss).toContain('<mjx-container');
+    expect(texts.explain.gauss).not.toMatch(/\\\(|\\\[/);
+    expect(texts.glyphs).toContain('id="zahlenhain-course-glyphs"');
+  });
 
   it.each(['kap9', 'ausgleich', ''])('answers 404 for "%s"', async (kapitel) => {
     try {

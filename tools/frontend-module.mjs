@@ -4,9 +4,13 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { runnerImport } from 'vite';
 
-export const frontendRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'frontend');
+export const frontendRoot = join(dirname(fileURLToPath(import.meta.url)), '..', 'frontend');
 
-/** The module at `path` (relative to `frontend/`). */
+/**
+ * The module at `path` (relative to `frontend/`).
+ * @param {string} path
+ * @returns {Promise<any>}
+ */
 export async function loadFrontendModule(path) {
   const { module } = await runnerImport(join(frontendRoot, path), {
     configFile: false,
