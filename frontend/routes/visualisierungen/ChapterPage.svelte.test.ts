@@ -1,5 +1,5 @@
 import { flushSync, mount, unmount } from 'svelte';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
 import { courseChapters } from '$lib/content/course';
 import { typicalMistakes } from '$lib/content/typical-mistakes';
 import type { ChapterTexts } from '$lib/viz/chapter-texts';
