@@ -4,7 +4,7 @@
 // Run: npm run build && node tests/browser/bench-trainer.mjs
 import { cpus, loadavg } from 'node:os';
 import { launchChromium } from './chromium.mjs';
-import { loadFrontendModule } from './frontend-module.mjs';
+import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
 
 const OWN_CARDS = 500;

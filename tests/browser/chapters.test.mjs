@@ -15,9 +15,12 @@ async function open(path) {
   return { context, page, errors };
 }
 
-/** Waits until the page has hydrated: its widgets draw only once mounted by the client. */
+/** Waits until the page has hydrated: hydration gives the tool buttons their event handlers. */
 async function hydrated(page) {
-  await page.waitForSelector('.viz .widget canvas', { state: 'attached' });
+  await page.waitForFunction(() => {
+    const tool = document.querySelector('.topic-tools button.tool');
+    return tool && Object.getOwnPropertySymbols(tool).some((key) => key.description === 'events');
+  });
 }
 
 test('the overview lists the eight chapters in course order and links to them', async () => {

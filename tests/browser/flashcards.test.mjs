@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useBuiltSite } from './built-site.mjs';
-import { loadFrontendModule } from './frontend-module.mjs';
+import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 import { photographPages } from './page-shots.mjs';
 
 const site = useBuiltSite();
