@@ -12,7 +12,9 @@ constexpr const char* paint_time =
     " return paint ? [performance.timeOrigin, performance.timeOrigin + paint.startTime] : 0;"
     " })()";
 
-double now_ms() { return static_cast<double>(g_get_real_time()) / 1000.0; }
+double now_ms() {
+    return static_cast<double>(g_get_real_time()) / 1000.0;
+}
 
 gboolean poll(gpointer view);
 
@@ -56,12 +58,10 @@ void on_resource_finished(WebKitWebResource* resource, gpointer started) {
                 webkit_web_resource_get_uri(resource));
 }
 
-void on_resource_started(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*,
-                         gpointer) {
+void on_resource_started(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*, gpointer) {
     g_signal_connect_data(
         resource, "finished", G_CALLBACK(on_resource_finished), new double(now_ms()),
-        [](gpointer started, GClosure*) { delete static_cast<double*>(started); },
-        GConnectFlags{});
+        [](gpointer started, GClosure*) { delete static_cast<double*>(started); }, GConnectFlags{});
 }
 
 } // namespace
