@@ -5,7 +5,7 @@
 import { Surreal } from 'surrealdb';
 import WebSocket from 'ws';
 
-import { loadFrontendModule } from '../tests/browser/frontend-module.mjs';
+import { loadFrontendModule } from '../tools/frontend-module.mjs';
 import { SEED_INVITES, startTestServer } from '../tests/database/test-server.mjs';
 
 const WRITES = 1000;

@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { useBuiltSite } from './built-site.mjs';
-import { loadFrontendModule } from './frontend-module.mjs';
+import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 
 const site = useBuiltSite();
 const shots = process.env.DOCUMENT_SHOTS;

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { loadFrontendModule } from '../browser/frontend-module.mjs';
+import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 import { startHost, waitFor } from './host-session.mjs';
 
 const automationBinary = process.env.ZAHLENHAIN_AUTOMATION_BINARY;
