@@ -16,23 +16,10 @@ const widgets: Record<string, WidgetLabels> = {
     named: ['den letzten Punkt', 'zwei Punkte', 'freie Stelle'],
   },
   gebrochenrational: { labels: [] },
-  einheitskreis: {
-    labels: [
-      'x',
-      'springe zu',
-      '0°',
-      '30°',
-      '45°',
-      '60°',
-      '90°',
-      '180°',
-      '270°',
-      'tan x = ±∞ (Polstelle)',
-    ],
-    named: ['den Punkt'],
-  },
-  explog: { labels: ['Basis', 'b = e'], named: ['den Punkt'] },
-  hyperbolisch: { labels: ['t'] },
+  // a readout line, not a label
+  einheitskreis: { labels: [], named: ['den Punkt'], also: ['tan x = ±∞ (Polstelle)'] },
+  explog: { labels: [], named: ['den Punkt'] },
+  hyperbolisch: { labels: [] },
 };
 
 it('quotes only labels that the chapter 4 widgets show', async () => {

@@ -94,6 +94,7 @@ export {
 } from './mat2';
 export { cosineEase, every, frameLoop, playOnce, type FrameLoop, type Stop } from './animation';
 export { widgetSetup, type WidgetKit, type WidgetSetup } from './widget-kit';
+export { mirrorLabelPlaces, type LabelPlace } from './mirror-labels';
 export { graphPoint, nearestIndex, snapValue, HIT_RADIUS } from './drag-geometry';
 export { capturePointer, pointerPos, releasePointer } from './pointer';
 export { colorChannels, type Rgba } from './color-channels';

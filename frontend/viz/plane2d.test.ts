@@ -154,6 +154,18 @@ test('Chart: independent scales, an empty y range widens, a zero x range stays f
   expect(Number.isFinite(ch.X(4)) && Number.isFinite(ch.wx(100))).toBe(true);
 });
 
+test('a label beside a point at the edge moves inside the canvas, one elsewhere stays put', () => {
+  const texts: DrawnText[] = [];
+  const p = new Plane2D(canvas(), { draw: () => {} });
+  p.ctx = recordingContext(texts);
+  sized(p, 600, 450);
+  // 10 characters of 12 px monospace without a measuring context: 72 px wide
+  p.textInside([5.5, 0], 'log 2 = 10', 'red', { dx: 12, size: 12 });
+  p.textInside([0, 0], 'log 2 = 10', 'red', { dx: 12, size: 12 });
+  p.textInside([-5.9, 0], 'log 2 = 10', 'red', { dx: -12, align: 'right', size: 12 });
+  expect(texts.map((t) => t.x)).toEqual([600 - 2 - 36, 300 + 12 + 36, 2 + 36]);
+});
+
 describe('axis labels', () => {
   test.each([
     [

@@ -287,6 +287,19 @@ export class Plane2D extends CanvasView {
     this.textPx(this.X(p[0]) + dx, this.Y(p[1]) + dy, text, color, rest);
   }
 
+  /**
+   * `text`, moved sideways just as far as it takes to keep the whole text inside the canvas: a
+   * label beside a point near the edge stays readable instead of running off it.
+   */
+  textInside(p: Pt, text: string, color: string, options: PlaneTextOptions = {}): void {
+    const { dx = 0, dy = 0, align = 'left', ...rest } = options;
+    const width = this.textWidth(text, rest);
+    const at = this.X(p[0]) + dx;
+    const left = align === 'left' ? at : align === 'right' ? at - width : at - width / 2;
+    const centre = this.insideX(left + width / 2, width / 2);
+    this.textPx(centre, this.Y(p[1]) + dy, text, color, { ...rest, align: 'center' });
+  }
+
   infLine(p: Pt, dir: Pt, color: string, width = 1.5, dash?: Dash): void {
     const len = Math.hypot(dir[0], dir[1]);
     if (len < EPS) return;

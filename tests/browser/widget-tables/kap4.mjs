@@ -16,4 +16,15 @@ export default [
     drag: { from: [3, 5], to: [3.5, 1] },
   },
   { topic: 'gebrochenrational', type: { field: 'input.n', text: '1, -2' } },
+  {
+    topic: 'einheitskreis',
+    plane: { span: 3.4, cx: 0, cy: 0 },
+    drag: { from: [0.866, 0.5], to: [-0.6, -0.7] },
+  },
+  {
+    topic: 'explog',
+    plane: { span: 10, cx: 1, cy: 1.5 },
+    drag: { from: [1.5, 2.828], to: [-1, 0] },
+  },
+  { topic: 'hyperbolisch', type: { field: 'input[type=range]', text: '-1.5' } },
 ];

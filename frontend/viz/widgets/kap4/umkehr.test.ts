@@ -1,13 +1,5 @@
 import { expect, test } from 'vitest';
-import {
-  FUNCTIONS,
-  inDomain,
-  labelPlaces,
-  monotony,
-  startX,
-  symmetry,
-  umkehrReadout,
-} from './umkehr';
+import { FUNCTIONS, inDomain, monotony, startX, symmetry, umkehrReadout } from './umkehr';
 
 const byLabel = (label: string) => FUNCTIONS.find((fn) => fn.label === label)!;
 
@@ -53,19 +45,4 @@ test('x² on ℝ is not invertible; 1/x falls; eˣ gets no symmetry pill; no "�
 test('the point stays on the domain', () => {
   const inverse = byLabel('1/x auf x > 0');
   expect([inDomain(inverse, -2), inDomain(inverse, 9), inDomain(inverse, 1)]).toEqual([0.15, 6, 1]);
-});
-
-test('the two labels go to opposite sides of y = x', () => {
-  for (const [x, y] of [
-    [0.8, 0.512],
-    [0.512, 0.8],
-    [1, 1],
-    [-2, 3],
-  ]) {
-    const { point, mirror } = labelPlaces(x, y);
-    expect(Math.sign(point.dx)).toBe(-Math.sign(mirror.dx));
-    // away from the diagonal: below and right of it, or above and left
-    const away = y <= x ? point : mirror;
-    expect([away.dx > 0, away.dy > 0]).toEqual([true, true]);
-  }
 });

@@ -75,25 +75,6 @@ const SYMMETRY_PILLS: Record<Symmetry, string> = {
   none: '',
 };
 
-export interface LabelPlace {
-  dx: number;
-  dy: number;
-  align: 'left' | 'right';
-}
-
-const BELOW_RIGHT: LabelPlace = { dx: 12, dy: 16, align: 'left' };
-const ABOVE_LEFT: LabelPlace = { dx: -12, dy: -10, align: 'right' };
-
-/**
- * Where the labels of the point (x, y) and of its mirror image (y, x) go: each on the side away
- * from y = x, so the two never lie on each other, however close the point comes to the diagonal.
- */
-export function labelPlaces(x: number, y: number): { point: LabelPlace; mirror: LabelPlace } {
-  return y <= x
-    ? { point: BELOW_RIGHT, mirror: ABOVE_LEFT }
-    : { point: ABOVE_LEFT, mirror: BELOW_RIGHT };
-}
-
 /** The point on the graph and its mirror image, as the labels and the readout write them. */
 export function pointTexts(fn: UmkehrFunction, x: number): { point: string; mirror: string } {
   const y = fn.f(x);
