@@ -61,7 +61,15 @@ export {
   type FormulaBinding,
   type FormulaGroupBinding,
 } from './formula-binding';
-export { derivative, findRoots, secondDerivative, simpson, simpson2D } from './numerics';
+export {
+  derivative,
+  findRoots,
+  gradientAndHessian,
+  partialDerivatives,
+  secondDerivative,
+  simpson,
+  simpson2D,
+} from './numerics';
 export {
   fillBetween,
   heatmapWithContours,
@@ -69,6 +77,7 @@ export {
   plotParametric,
   surfaceMesh,
   vectorField,
+  zeroLines,
 } from './plot';
 export { Fraction, FractionError } from './fraction';
 export { formatPolynomial, hornerEval, linearFactor, polyMultiply } from './polynomial';

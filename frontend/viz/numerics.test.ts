@@ -1,5 +1,13 @@
 import { describe, expect, test } from 'vitest';
-import { derivative, findRoots, secondDerivative, simpson, simpson2D } from './numerics';
+import {
+  derivative,
+  findRoots,
+  gradientAndHessian,
+  partialDerivatives,
+  secondDerivative,
+  simpson,
+  simpson2D,
+} from './numerics';
 
 describe('simpson', () => {
   test.each([
@@ -49,4 +57,16 @@ describe('findRoots', () => {
     // the twin zeros are reported once, anywhere between them
     roots.forEach((r, i) => expect(r).toBeCloseTo(want[i], name.startsWith('two') ? 2 : 5));
   });
+});
+
+test.each([
+  // f, point, gradient, Hessian (f_xx, f_xy, f_yy)
+  ['x² + 2xy', (x: number, y: number) => x * x + 2 * x * y, [1, 1], [4, 2], [2, 2, 0]],
+  ['x³ − 3x + y²', (x: number, y: number) => x ** 3 - 3 * x + y * y, [1, 0], [0, 0], [6, 0, 2]],
+  ['sin x cos y', (x: number, y: number) => Math.sin(x) * Math.cos(y), [0, 0], [1, 0], [0, 0, 0]],
+])('%s at %j: gradient %j, Hessian %j', (_name, f, [x, y], gradient, hessian) => {
+  const both = gradientAndHessian(f, x, y);
+  both.gradient.forEach((v, i) => expect(v).toBeCloseTo(gradient[i], 6));
+  both.hessian.forEach((v, i) => expect(v).toBeCloseTo(hessian[i], 5));
+  partialDerivatives(f, x, y).forEach((v, i) => expect(v).toBeCloseTo(gradient[i], 8));
 });

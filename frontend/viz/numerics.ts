@@ -87,3 +87,30 @@ export function findRoots(f: Fn, a: number, b: number, n = 800): number[] {
   if (ys[count] === 0) accept(xs[count]);
   return roots.sort((p, q) => p - q);
 }
+
+type Fn2 = (x: number, y: number) => number;
+
+/** (∂f/∂x, ∂f/∂y) at (x, y) by central differences of step h. */
+export function partialDerivatives(f: Fn2, x: number, y: number, h = 1e-5): [number, number] {
+  return [(f(x + h, y) - f(x - h, y)) / (2 * h), (f(x, y + h) - f(x, y - h)) / (2 * h)];
+}
+
+/**
+ * The gradient (f_x, f_y) and the Hessian entries (f_xx, f_xy, f_yy) at (x, y) by central
+ * differences of step h, from the nine values of f on the square of side 2h around the point.
+ */
+export function gradientAndHessian(
+  f: Fn2,
+  x: number,
+  y: number,
+  h = 1e-4,
+): { gradient: [number, number]; hessian: [number, number, number] } {
+  const c = f(x, y);
+  const [e, w, n, s] = [f(x + h, y), f(x - h, y), f(x, y + h), f(x, y - h)];
+  const corners = f(x + h, y + h) - f(x + h, y - h) - f(x - h, y + h) + f(x - h, y - h);
+  const h2 = h * h;
+  return {
+    gradient: [(e - w) / (2 * h), (n - s) / (2 * h)],
+    hessian: [(e - 2 * c + w) / h2, corners / (4 * h2), (n - 2 * c + s) / h2],
+  };
+}

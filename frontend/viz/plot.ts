@@ -2,6 +2,15 @@
 // contour lines, vector fields and 3D wireframes. Sampling densities follow pixels, so the work
 // grows with the canvas, not with the function. Non-finite values are gaps, never errors.
 import { beginStroke, endStroke, type Dash } from './canvas-view';
+import {
+  drawCells,
+  keptPicture,
+  pictureKey,
+  showPicture,
+  storeCells,
+  type CellPicture,
+  type PictureCache,
+} from './cell-picture';
 import { colorChannels } from './color-channels';
 import { clamp } from './format';
 import type { Plane2D } from './plane2d';
@@ -115,41 +124,46 @@ export interface HeatmapOptions {
   levels?: number;
 }
 
-/** Cell images per view, reused from frame to frame while the cell grid keeps its size. */
-const cellImages = new WeakMap<Plane2D, { canvas: HTMLCanvasElement; image: ImageData }>();
-
-function cellImage(
-  plane: Plane2D,
-  cols: number,
-  rows: number,
-): { canvas: HTMLCanvasElement; image: ImageData } {
-  let entry = cellImages.get(plane);
-  if (!entry || entry.image.width !== cols || entry.image.height !== rows) {
-    const canvas = document.createElement('canvas');
-    canvas.width = cols;
-    canvas.height = rows;
-    entry = { canvas, image: plane.ctx.createImageData(cols, rows) };
-    cellImages.set(plane, entry);
-  }
-  return entry;
-}
+const heatmaps: PictureCache = new WeakMap();
+const zeroSets: PictureCache = new WeakMap();
 
 /**
- * A sign-coloured picture of f(x, y) (red ≥ 0, ink < 0, stronger with |f|) with contour lines
- * between bands of a nice step. Returns that step, or 0 when no value is finite.
- * The cells go into one small image drawn scaled up: far cheaper than a rectangle per cell.
+ * A one-pixel line on every edge between two horizontally or vertically adjacent finite cells
+ * that lie in different bands floor(value/step), as rectangles of one path.
  */
-export function heatmapWithContours(
+function traceContours(
+  sink: { rect(x: number, y: number, w: number, h: number): void },
+  { values, step, image: { width: cols, height: rows } }: CellPicture,
+  cell: number,
+): void {
+  const band = (v: number) => Math.floor(v / step);
+  for (let j = 0; j < rows; j++) {
+    for (let i = 0; i < cols; i++) {
+      const v = values[j * cols + i];
+      if (!Number.isFinite(v)) continue;
+      const b = band(v);
+      if (i + 1 < cols) {
+        const r = values[j * cols + i + 1];
+        if (Number.isFinite(r) && band(r) !== b) sink.rect((i + 1) * cell - 0.5, j * cell, 1, cell);
+      }
+      if (j + 1 < rows) {
+        const d = values[(j + 1) * cols + i];
+        if (Number.isFinite(d) && band(d) !== b) sink.rect(i * cell, (j + 1) * cell - 0.5, cell, 1);
+      }
+    }
+  }
+}
+
+/** Fills the picture's cells from f at their centres, in red (≥ 0) and ink (< 0) by strength. */
+function paintHeatmap(
   plane: Plane2D,
+  picture: CellPicture,
   f: (x: number, y: number) => number,
-  options: HeatmapOptions = {},
-): number {
-  const { levels = 10 } = options;
-  const cell = Math.max(1, options.cell ?? 4); // a cell below one pixel would only cost time
-  const cols = Math.ceil(plane.w / cell);
-  const rows = Math.ceil(plane.h / cell);
-  if (cols <= 0 || rows <= 0) return 0;
-  const values = new Float64Array(cols * rows);
+  cell: number,
+  levels: number,
+): void {
+  const { values, image } = picture;
+  const { width: cols, height: rows } = image;
   let min = Infinity;
   let max = -Infinity;
   for (let j = 0; j < rows; j++) {
@@ -163,13 +177,11 @@ export function heatmapWithContours(
       }
     }
   }
-  if (min > max) return 0;
+  if (min > max) return; // no finite value: step 0, nothing to draw
   const m = Math.max(Math.abs(min), Math.abs(max)) || 1;
-  const step = niceStep((max - min || 1) / levels);
-  const { C, ctx } = plane;
-  const pos = colorChannels(C.red);
-  const neg = colorChannels(C.ink);
-  const { canvas, image } = cellImage(plane, cols, rows);
+  picture.step = niceStep((max - min || 1) / levels);
+  const pos = colorChannels(plane.C.red);
+  const neg = colorChannels(plane.C.ink);
   const px = image.data;
   for (let k = 0; k < values.length; k++) {
     const v = values[k];
@@ -185,32 +197,41 @@ export function heatmapWithContours(
     px[o + 2] = c[2];
     px[o + 3] = Math.round(c[3] * opacity);
   }
-  canvas.getContext('2d')?.putImageData(image, 0, 0);
-  ctx.save();
-  ctx.imageSmoothingEnabled = false;
-  ctx.drawImage(canvas, 0, 0, cols * cell, rows * cell);
-  ctx.globalAlpha = 0.7;
-  ctx.fillStyle = C.fg;
-  const band = (v: number) => Math.floor(v / step);
-  for (let j = 0; j < rows; j++) {
-    for (let i = 0; i < cols; i++) {
-      const v = values[j * cols + i];
-      if (!Number.isFinite(v)) continue;
-      const b = band(v);
-      if (i + 1 < cols) {
-        const r = values[j * cols + i + 1];
-        if (Number.isFinite(r) && band(r) !== b)
-          ctx.fillRect((i + 1) * cell - 0.5, j * cell, 1, cell);
-      }
-      if (j + 1 < rows) {
-        const d = values[(j + 1) * cols + i];
-        if (Number.isFinite(d) && band(d) !== b)
-          ctx.fillRect(i * cell, (j + 1) * cell - 0.5, cell, 1);
-      }
-    }
-  }
-  ctx.restore();
-  return step;
+  storeCells(picture);
+}
+
+/**
+ * A sign-coloured picture of f(x, y) (red ≥ 0, ink < 0, stronger with |f|) with contour lines
+ * between bands of a nice step. Returns that step, or 0 when no value is finite.
+ * The cells go into one small image drawn scaled up, far cheaper than a rectangle per cell, and
+ * the finished picture is kept while f, the view and the colours stay the same.
+ */
+export function heatmapWithContours(
+  plane: Plane2D,
+  f: (x: number, y: number) => number,
+  options: HeatmapOptions = {},
+): number {
+  const { levels = 10 } = options;
+  const cell = Math.max(1, options.cell ?? 4); // a cell below one pixel would only cost time
+  const cols = Math.ceil(plane.w / cell);
+  const rows = Math.ceil(plane.h / cell);
+  if (cols <= 0 || rows <= 0) return 0;
+  const { C } = plane;
+  const key = pictureKey(plane, cell, levels, C.red, C.ink, C.fg);
+  const { picture, fresh } = keptPicture(heatmaps, plane, cols, rows, key, [f], cols * rows);
+  if (fresh) paintHeatmap(plane, picture, f, cell, levels);
+  if (picture.step === 0) return 0;
+  showPicture(plane, picture, (ctx) => {
+    drawCells(ctx, picture, cell);
+    ctx.save();
+    ctx.globalAlpha = 0.7;
+    ctx.fillStyle = C.fg;
+    ctx.beginPath();
+    traceContours(ctx, picture, cell);
+    ctx.fill();
+    ctx.restore();
+  });
+  return picture.step;
 }
 
 /** Arrows of F on a grid, scaled by the square root of their length so short ones stay visible. */
@@ -282,7 +303,73 @@ export function surfaceMesh(
         else ctx.moveTo(px, py);
         pen = true;
       }
+      // one stroke per line: a single path of all lines rasterises nearly twice as slowly
+      ctx.stroke();
+      ctx.beginPath();
     }
   }
   endStroke(ctx);
+}
+
+/**
+ * The zero sets of functions of (x, y) as filled cells: the canvas is sampled on a lattice of
+ * points `cell` pixels apart (its right and bottom edges included), and every cell whose corner
+ * value changes sign (or is 0) towards its right or lower neighbour is filled in the curve's
+ * colour; a later curve lies over an earlier one. All cells go into one small image, kept
+ * while the functions and the view stay the same.
+ */
+export function zeroLines(
+  plane: Plane2D,
+  curves: readonly { f: (x: number, y: number) => number; color: string }[],
+  options: { cell?: number } = {},
+): void {
+  const cell = Math.max(1, options.cell ?? 3);
+  const xs = latticeOf(plane.w, cell).map((px) => plane.wx(px));
+  const ys = latticeOf(plane.h, cell).map((py) => plane.wy(py));
+  const cols = xs.length - 1;
+  const rows = ys.length - 1;
+  if (cols <= 0 || rows <= 0) return;
+  const key = pictureKey(plane, cell, ...curves.map((c) => c.color));
+  const fns = curves.map((c) => c.f);
+  const { picture, fresh } = keptPicture(
+    zeroSets,
+    plane,
+    cols,
+    rows,
+    key,
+    fns,
+    xs.length * ys.length,
+  );
+  if (fresh) {
+    const { values } = picture;
+    const px = picture.image.data;
+    px.fill(0);
+    for (const { f, color } of curves) {
+      const c = colorChannels(color);
+      for (let j = 0; j < ys.length; j++)
+        for (let i = 0; i < xs.length; i++) values[j * xs.length + i] = f(xs[i], ys[j]);
+      for (let j = 0; j < rows; j++) {
+        for (let i = 0; i < cols; i++) {
+          const k = j * xs.length + i;
+          const v = values[k];
+          if (!(v * values[k + 1] <= 0 || v * values[k + xs.length] <= 0)) continue;
+          const o = 4 * (j * cols + i);
+          px[o] = c[0];
+          px[o + 1] = c[1];
+          px[o + 2] = c[2];
+          px[o + 3] = c[3];
+        }
+      }
+    }
+    storeCells(picture);
+  }
+  showPicture(plane, picture, (ctx) => drawCells(ctx, picture, cell));
+}
+
+/** Pixel positions 0, cell, 2·cell, … and the far edge itself. */
+function latticeOf(size: number, cell: number): number[] {
+  const out: number[] = [];
+  for (let p = 0; p < size; p += cell) out.push(p);
+  out.push(size);
+  return out;
 }

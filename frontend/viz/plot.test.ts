@@ -1,0 +1,59 @@
+import { expect, test } from 'vitest';
+import { Plane2D } from './plane2d';
+import { heatmapWithContours, zeroLines } from './plot';
+import { recordingContext } from './test-views';
+
+/** A 120 × 80 plane of span 12 drawn on the stand-in context, its colours set as a theme would. */
+function plane(): Plane2D {
+  const p = new Plane2D(document.createElement('canvas'), { draw: () => {} });
+  p.ctx = recordingContext();
+  p.w = 120;
+  p.h = 80;
+  p.layout();
+  p.C = { ...p.C, red: '#c00', ink: '#00c', fg: '#111' };
+  return p;
+}
+
+/** f(x, y) = x, counting its calls. */
+function counted() {
+  const calls = { n: 0 };
+  return { calls, f: (x: number) => (calls.n++, x) };
+}
+
+test('a heat map keeps its picture while f and the view stay, and evaluates anew after a change', () => {
+  const p = plane();
+  const { calls, f } = counted();
+  // 30 × 20 cells of 4 px; the values run from −5,8 to 5,8: step niceStep(11,6/10) = 1
+  expect(heatmapWithContours(p, f)).toBe(1);
+  expect(calls.n).toBe(600);
+  // a drag of a handle redraws with the same f and view: nothing is evaluated
+  expect(heatmapWithContours(p, f)).toBe(1);
+  expect(calls.n).toBe(600);
+  p.setView({ cx: 1 });
+  heatmapWithContours(p, f);
+  p.C = { ...p.C, red: '#f44' };
+  heatmapWithContours(p, f);
+  expect(heatmapWithContours(p, f, { levels: 4 })).toBe(2);
+  expect(calls.n).toBe(2400);
+  // another function of the same view is a new picture too
+  expect(heatmapWithContours(p, () => NaN)).toBe(0);
+});
+
+test('zero lines are kept per functions, view and colours', () => {
+  const p = plane();
+  const { calls, f } = counted();
+  const g = (_x: number, y: number) => y;
+  const draw = () =>
+    zeroLines(p, [
+      { f, color: p.C.ink },
+      { f: g, color: p.C.red },
+    ]);
+  draw();
+  // a lattice every 3 px with the far edges: 41 × 28 points
+  expect(calls.n).toBe(41 * 28);
+  draw();
+  expect(calls.n).toBe(41 * 28);
+  p.C = { ...p.C, ink: '#333' };
+  draw();
+  expect(calls.n).toBe(2 * 41 * 28);
+});
