@@ -7,31 +7,9 @@ import { tryLabelProblems, type WidgetLabels } from './try-labels';
 // quote, and the labels of the widgets not built yet.
 const widgets: Record<string, WidgetLabels> = {
   riemann: { labels: [], also: ['S − s'] },
-  hauptsatz: {
-    labels: [
-      'f(x) =',
-      'Beispiele',
-      'sin(x)',
-      'x - 1',
-      '2x - x^2',
-      'cos(x)',
-      'e^(-x^2)',
-      'Steigung von F bei x',
-    ],
-  },
-  integrationsmethoden: {
-    labels: [
-      'Skript-Beispiel',
-      'drei Nullstellen',
-      'mit Polynomdivision',
-      'Zähler (Koeffizienten)',
-      'Nenner =',
-      'Zuhaltemethode',
-    ],
-  },
-  uneigentlich: {
-    labels: ['∫₁^∞ (unbeschränktes Intervall)', '∫₀¹ (Pol bei 0)', 'Exponent', 'Grenze'],
-  },
+  hauptsatz: { labels: [] },
+  integrationsmethoden: { labels: [], also: ['Nenner ='] },
+  uneigentlich: { labels: [] },
   numerisch: { labels: [] },
   kurven: {
     labels: [
