@@ -1,6 +1,7 @@
 // The chapter 8 widgets on the built chapter page in real Chromium: the shared checks of their
-// table (widget-tables/kap8.mjs), among them turning each space under a finger, then what the
-// sliders, presets and handles of the widgets of section 8.8 do to their readouts.
+// table (widget-tables/kap8.mjs), among them turning each space under a finger, then the
+// singular start of Newton's method, a turned surface, the stationary points of a preset, and
+// what the sliders, presets and handles of the widgets of section 8.8 do to their readouts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import rows from './widget-tables/kap8.mjs';
@@ -8,6 +9,35 @@ import { checkChapterWidgets } from './widget-page.mjs';
 
 const kap8 = checkChapterWidgets('kap8', rows);
 const row = (topic) => rows.find((r) => r.topic === topic);
+
+test('Newton2D from the singular start (1; −1) stops with its German message', async () => {
+  const { context, page, errors } = await kap8.open();
+  await kap8.shown(page, 'newton2d');
+  await kap8.change(page, { ...row('newton2d'), drag: { from: [2.5, 0.5], to: [1, -1] } });
+  assert.equal(
+    await kap8.readout(page, 'newton2d'),
+    '<p><span class="pill bad">Jacobi-Matrix singulär: Abbruch.</span></p>',
+  );
+  assert.equal(await page.locator('#newton2d .ntab tr').count(), 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Tangentialebene turns by dragging without changing its results; Extrema2D finds its points', async () => {
+  const { context, page } = await kap8.open();
+  await kap8.shown(page, 'tangentialebene');
+  const before = await kap8.readout(page, 'tangentialebene');
+  const picture = () => page.locator('#tangentialebene canvas').evaluate((c) => c.toDataURL());
+  const shown = await picture();
+  await kap8.change(page, { topic: 'tangentialebene', space: true, drag: { to: [80, 30] } });
+  assert.notEqual(await picture(), shown);
+  assert.equal(await kap8.readout(page, 'tangentialebene'), before);
+  await kap8.shown(page, 'extrema2d');
+  await page.selectOption('#extrema2d select.pre', '2');
+  const kinds = await page.locator('#extrema2d td.hl').allTextContents();
+  assert.deepEqual(kinds.sort(), ['Minimum', 'Sattel']);
+  await context.close();
+});
 
 test('Koordinaten: the start point, the element at ψ = 175°, and cylindrical coordinates', async () => {
   const { context, page } = await kap8.open();
