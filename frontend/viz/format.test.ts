@@ -80,6 +80,14 @@ test.each([
   expect(shiftedX(x0)).toBe(want);
 });
 
+test('shiftedX names another variable', () => {
+  expect([shiftedX(0.5, 2, 'y'), shiftedX(-1.5, 2, 'y'), shiftedX(0, 2, 'y')]).toEqual([
+    '(y \u2212 0,5)',
+    '(y + 1,5)',
+    'y',
+  ]);
+});
+
 test('tuple, subscript and superscript texts', () => {
   expect(tupleText([1, 2.5, -3])).toBe('(1; 2,5; \u22123)');
   expect(subscriptDigits(12)).toBe('₁₂');

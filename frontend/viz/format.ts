@@ -77,12 +77,12 @@ export function formatExponential(x: number, digits = 1): string {
 
 /**
  * The factor x − x₀ as a readout writes it: "(x − 1,5)", "(x + 2)" for a negative x₀, and
- * just "x" where x₀ shows as 0.
+ * just "x" where x₀ shows as 0; `name` replaces x ("(y − 0,5)").
  */
-export function shiftedX(x0: number, digits = 2): string {
+export function shiftedX(x0: number, digits = 2, name = 'x'): string {
   const size = formatNumber(Math.abs(x0), digits);
-  if (size === '0') return 'x';
-  return x0 < 0 ? `(x + ${size})` : `(x ${MINUS} ${size})`;
+  if (size === '0') return name;
+  return x0 < 0 ? `(${name} + ${size})` : `(${name} ${MINUS} ${size})`;
 }
 
 export function escapeHtml(text: string): string {

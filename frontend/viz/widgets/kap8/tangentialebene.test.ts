@@ -14,10 +14,11 @@ test('the start: x²/2 + xy/2 at (1; 0,5), word for word', () => {
 
 test.each([
   // formula, x₀, y₀, the plane in point form, in normal form
-  ['x^2 + y^2', 0, 0, 't(x, y) = 0 + 0(x − 0) + 0(y − 0)', '= 0x + 0y + 0,'],
+  // at the origin the factors are x and y themselves
+  ['x^2 + y^2', 0, 0, 't(x, y) = 0 + 0x + 0y', '= 0x + 0y + 0,'],
   // a negative point and negative slopes: "x + 1", "− 2(…)", never "− −"
   ['x^2 + y^2', -1, 0.5, 't(x, y) = 1,25 − 2(x + 1) + 1(y − 0,5)', '= −2x + 1y − 1,25,'],
-  ['(x^2 - y^2)/2', 0, 0, 't(x, y) = 0 + 0(x − 0) + 0(y − 0)', '= 0x + 0y + 0,'],
+  ['(x^2 - y^2)/2', 0.5, 0, 't(x, y) = 0,125 + 0,5(x − 0,5) + 0y', '= 0,5x + 0y − 0,125,'],
   ['x^2 + 2xy', 0.5, -1.5, 't(x, y) = −1,25 − 2(x − 0,5) + 1(y + 1,5)', '= −2x + 1y + 1,25,'],
 ])('%s at (%d; %d)', (text, x0, y0, point, normal) => {
   const html = tangentialebeneReadout(fn(text), x0, y0);

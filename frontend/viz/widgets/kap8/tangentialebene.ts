@@ -1,6 +1,6 @@
 // The tangent plane of z = f(x, y) at (x₀, y₀): its equation in point form and in normal form,
 // the normal vector, and the readout.
-import { formatNumber, MINUS, partialDerivatives, type Pt3 } from '$lib/viz';
+import { formatNumber, MINUS, partialDerivatives, shiftedX, type Pt3 } from '$lib/viz';
 
 type Fn2 = (x: number, y: number) => number;
 
@@ -40,16 +40,11 @@ function signed(v: number): string {
   return text.startsWith(MINUS) ? ` ${MINUS} ${text.slice(1)}` : ` + ${text}`;
 }
 
-/** "x − 1" or "x + 0,5": the difference to the point as a student writes it, never "x − −0,5". */
-function offset(name: string, at: number): string {
-  return at < 0 ? `${name} + ${formatNumber(-at)}` : `${name} ${MINUS} ${formatNumber(at)}`;
-}
-
 export function tangentialebeneReadout(fn: Fn2, x0: number, y0: number): string {
   const { z0, fx, fy, c } = tangentPlane(fn, x0, y0);
   return (
     `<p>Berührpunkt (${formatNumber(x0)}; ${formatNumber(y0)}; ${f3(z0)}), f_x = ${f3(fx)}, f_y = ${f3(fy)}</p>` +
-    `<p class="big">t(x, y) = ${f3(z0)}${signed(fx)}(${offset('x', x0)})${signed(fy)}(${offset('y', y0)})</p>` +
+    `<p class="big">t(x, y) = ${f3(z0)}${signed(fx)}${shiftedX(x0)}${signed(fy)}${shiftedX(y0, 2, 'y')}</p>` +
     `<p>= ${f3(fx)}x${signed(fy)}y${signed(c)}, &nbsp; Normalenvektor (f_x, f_y, −1) = (${f3(fx)}; ${f3(fy)}; −1) (grün umgedreht nach oben)</p>`
   );
 }
