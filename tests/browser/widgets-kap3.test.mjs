@@ -52,3 +52,22 @@ test('MatMul and Determinante follow the pointer; a size change rebuilds the Fal
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('with reduced motion the animations show their end at once', async () => {
+  const { context, page, errors } = await kap3.open();
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  await kap3.shown(page, 'matmul');
+  await page.click('#matmul button.auto');
+  assert.equal(await page.locator('#matmul button.auto').textContent(), '▶ alle Einträge');
+  assert.match(await kap3.text(page, 'matmul'), /c₁₁ = 1·1 \+ 0·\(−1\) \+ 3·7 = 22.*c₂₃ = /);
+  await kap3.shown(page, 'abbildung');
+  await page.locator('#abbildung input.tau').fill('0.2');
+  await page.click('#abbildung button.play');
+  assert.equal(await page.locator('#abbildung .tv').textContent(), '100 %');
+  await kap3.shown(page, 'eigenwerte');
+  await page.click('#eigenwerte button.play');
+  assert.equal(await page.locator('#eigenwerte button.play').textContent(), '▶ Rundlauf');
+  assert.match(await kap3.text(page, 'eigenwerte'), /Eigenvektor gefunden: Ax = 5·x, also λ = 5/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
