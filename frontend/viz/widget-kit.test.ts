@@ -302,3 +302,20 @@ test('a row of two formulas: a typo in the first keeps both, set writes both', (
   expect([f1.value, at12(), root.querySelector('.ferr')!.textContent]).toEqual(['2x', [2, 2], '']);
   root.remove();
 });
+
+test('a readout whose text stays the same is not written again', () => {
+  const root = rootWith('<button class="go">los</button><p class="out"></p>');
+  const st = { n: 0 };
+  widgetSetup((w) => {
+    w.button('button.go', () => st.n++);
+    w.readout('.out', () => `<b>${Math.min(st.n, 1)}</b>`);
+  })(root);
+  const first = root.querySelector('.out b');
+  root.querySelector<HTMLButtonElement>('button.go')!.click();
+  const second = root.querySelector('.out b');
+  root.querySelector<HTMLButtonElement>('button.go')!.click();
+  // 0 → 1 writes a new element; 1 → 1 keeps it
+  expect([second === first, root.querySelector('.out b') === second]).toEqual([false, true]);
+  expect(root.querySelector('.out')!.textContent).toBe('1');
+  root.remove();
+});

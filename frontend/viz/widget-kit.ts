@@ -64,7 +64,7 @@ export interface WidgetKit {
   /** Adopts any other view: it joins the widget's refresh and is destroyed at teardown. */
   own<V extends CanvasView>(view: V): V;
 
-  /** An element whose HTML is rebuilt from the state at every refresh (results, tables). */
+  /** An element whose HTML is rebuilt from the state at every refresh and written when it changed. */
   readout(selector: string, html: () => string): void;
   /** An SVG element whose content is rebuilt from the state at every refresh. */
   svg(selector: string, markup: () => string): void;
@@ -191,7 +191,12 @@ export function widgetSetup(setup: WidgetSetup): (root: HTMLElement) => () => vo
     };
     const html = (selector: string, build: () => string) => {
       const el = need<Element>(selector);
-      readouts.push(() => (el.innerHTML = build()));
+      // an unchanged text is not written again: no new layout while a drag stays on one snap point
+      let shown: string | null = null;
+      readouts.push(() => {
+        const next = build();
+        if (next !== shown) el.innerHTML = shown = next;
+      });
     };
     const listen = (el: Element, type: string, handler: () => void) =>
       el.addEventListener(type, () => {
