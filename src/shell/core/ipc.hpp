@@ -16,6 +16,8 @@ namespace zahlenhain::shell {
 inline constexpr std::string_view ipc_origin = "ipc://localhost";
 inline constexpr std::string_view invoke_key_header = "Zahlenhain-Invoke-Key";
 inline constexpr std::string_view status_header = "Zahlenhain-Status";
+// The bridge's id of one call, the same on every way the call is sent: 32 hex digits.
+inline constexpr std::string_view call_id_header = "Zahlenhain-Call-Id";
 
 // As received by the ipc scheme (or rebuilt from a message-channel post).
 struct ipc_request {

@@ -16,6 +16,10 @@ error refuse(std::string message) {
     return fail(error_code::invalid_request, std::move(message));
 }
 
+bool is_call_id(std::string_view id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 bool is_raw(const header_list& headers) {
     const auto type = find_header(headers, "Content-Type");
     return type && equals_ignoring_case(type->substr(0, type->find(';')), raw_body_type);
@@ -27,7 +31,7 @@ ipc_endpoint::ipc_endpoint(std::string invoke_key, std::string app_origin,
                            const permission_table& table)
     : invoke_key_(std::move(invoke_key)), app_origin_(std::move(app_origin)), table_(table) {}
 
-result<invoke_call> ipc_endpoint::check(ipc_request request) const {
+result<invoke_call> ipc_endpoint::check(ipc_request request) {
     if (request.method != "POST") {
         return refuse("only POST and OPTIONS are allowed");
     }
@@ -73,10 +77,19 @@ result<invoke_call> ipc_endpoint::check(ipc_request request) const {
             return refuse("invalid JSON arguments for command " + call.command);
         }
     }
+    // Last, so that only a call about to run is remembered.
+    if (const auto id = call.header(call_id_header)) {
+        if (!is_call_id(*id)) {
+            return refuse("invalid " + std::string(call_id_header) + " header");
+        }
+        if (!calls_.first_arrival(*id)) {
+            return refuse("IPC call refused: call " + *id + " was already received");
+        }
+    }
     return call;
 }
 
-std::variant<http_response, invoke_call> ipc_endpoint::receive(ipc_request request) const {
+std::variant<http_response, invoke_call> ipc_endpoint::receive(ipc_request request) {
     if (request.method == "OPTIONS") {
         return preflight();
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The checks every bridge call passes before anything runs, in this order: transport, invoke
-// key, origin, permission table. A refusal is answered at once and changes nothing.
+// key, origin, permission table, arguments, and that its call id has not arrived before. A
+// refusal is answered at once and changes nothing.
 
+#include "call_ledger.hpp"
 #include "http_response.hpp"
 #include "ipc.hpp"
 #include "permission_table.hpp"
@@ -21,8 +23,10 @@ public:
 
     // Either the answer to send right away (a refusal or the pre-flight) or a checked call. The
     // request is taken by value: its body, a whole file at times, moves into the call.
-    std::variant<http_response, invoke_call> receive(ipc_request request) const;
-    result<invoke_call> check(ipc_request request) const;
+    // A call that passes is recorded by its id (when it carries one): the same id arriving again,
+    // by either transport, is refused, so a retried call never acts twice.
+    std::variant<http_response, invoke_call> receive(ipc_request request);
+    result<invoke_call> check(ipc_request request);
 
     // Takes the outcome whole: the bytes of a read file move into the answer, not copied.
     http_response answer(invoke_result outcome) const;
@@ -41,6 +45,7 @@ private:
     std::string invoke_key_;
     std::string app_origin_;
     const permission_table& table_;
+    call_ledger calls_;
 };
 
 } // namespace zahlenhain::shell

@@ -42,7 +42,7 @@ protected:
     }
 
     // The refusal text, or "passed" when the call got through the checks.
-    std::string refusal(const ipc_request& request) const {
+    std::string refusal(const ipc_request& request) {
         auto call = endpoint_.check(request);
         return call.ok() ? "passed" : call.failure().message;
     }
@@ -158,6 +158,59 @@ TEST_F(IpcEndpoint, TheMessageChannelPassesTheSameChecks) {
               R"({"error":"Command x not found","status":"error"})");
     EXPECT_EQ(ipc_endpoint::message_reply(invoke_payload::of_bytes("ab")),
               R"({"bytes":"YWI=","status":"ok"})");
+}
+
+// The bridge retries a call the web view refused through the message channel; the refused request
+// may have reached the host before, so its id lets the call run once.
+TEST_F(IpcEndpoint, RunsACallIdOnceWhicheverWayItArrives) {
+    const std::string first = "0123456789abcdef0123456789abcdef";
+    const std::string second = "fedcba9876543210fedcba9876543210";
+    const auto with_id = [](ipc_request request, const std::string& id) {
+        request.headers.emplace_back("Zahlenhain-Call-Id", id);
+        return request;
+    };
+    const auto message = [&](const std::string& id) {
+        return endpoint_
+            .request_from_message(R"({"command":"plugin:app|name","key":")" + std::string(key) +
+                                      R"(","headers":{"Zahlenhain-Call-Id":")" + id +
+                                      R"("},"args":{}})",
+                                  std::string(origin), "main")
+            .value();
+    };
+    auto refused_first = with_id(post("plugin%3Aapp%7Cname"), second);
+    refused_first.headers[0].second = "0123456789abcdefghiX";
+
+    EXPECT_EQ(refusal(with_id(post("plugin%3Aapp%7Cname"), first)), "passed");
+    EXPECT_EQ(refusal(message(first)), "IPC call refused: call " + first + " was already received");
+    EXPECT_EQ(refusal(with_id(post("plugin%3Aapp%7Cname"), first)),
+              "IPC call refused: call " + first + " was already received");
+    // A refusal by the checks runs nothing, so it does not use the id up.
+    EXPECT_EQ(refusal(refused_first), "invalid invoke key");
+    EXPECT_EQ(refusal(message(second)), "passed");
+    for (const std::string broken :
+         {"xyz", "0123456789ABCDEF0123456789abcdef", "0123456789abcdef0123456789abcde", ""}) {
+        EXPECT_EQ(refusal(message(broken)), "invalid Zahlenhain-Call-Id header") << broken;
+    }
+    // Calls without an id are not tracked.
+    EXPECT_EQ(refusal(post("plugin%3Aapp%7Cname")), "passed");
+    EXPECT_EQ(refusal(post("plugin%3Aapp%7Cname")), "passed");
+}
+
+TEST(CallLedger, RemembersAnIdForItsMemoryAndBoundsItsCount) {
+    call_ledger ledger;
+    const auto start = call_ledger::clock::time_point{};
+    EXPECT_TRUE(ledger.first_arrival("a", start));
+    EXPECT_FALSE(ledger.first_arrival("a", start + call_ledger::memory));
+    EXPECT_TRUE(ledger.first_arrival("a", start + call_ledger::memory + std::chrono::seconds(1)));
+
+    const auto later = start + 10 * call_ledger::memory;
+    for (std::size_t i = 0; i < call_ledger::max_ids; ++i) {
+        EXPECT_TRUE(ledger.first_arrival(std::to_string(i), later));
+    }
+    EXPECT_FALSE(ledger.first_arrival(std::to_string(call_ledger::max_ids - 1), later));
+    // Past the bound the oldest id gives way.
+    EXPECT_TRUE(ledger.first_arrival("one more", later));
+    EXPECT_TRUE(ledger.first_arrival("0", later));
 }
 
 // Any page the view shows can post to the handler, with or without the key: everything that

@@ -23,6 +23,7 @@ std::string bridge_script(std::string_view invoke_key, std::string_view app_orig
         {"endpoint", std::string(ipc_origin) + "/"},
         {"keyHeader", invoke_key_header},
         {"statusHeader", status_header},
+        {"callIdHeader", call_id_header},
         {"handler", message_handler_name},
     };
     // The file declares installHostBridge; inside the closure the page never sees that name.

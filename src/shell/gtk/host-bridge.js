@@ -11,7 +11,8 @@
 // the raw body. WebKit crashes on Blob bodies to custom schemes, so Blobs become bytes first, and
 // FormData is refused. Where the web view refuses the scheme itself, calls take the message
 // channel instead, bytes as base64 (typed arrays crawl through it). A refused call rejects with
-// the host's text.
+// the host's text. Every call carries an id of its own on either way: a request the web view
+// refused may still have reached the host, which runs each id once.
 
 /**
  * @typedef {object} BridgeSettings
@@ -20,6 +21,7 @@
  * @property {string} endpoint the ipc scheme's address, ending in "/"
  * @property {string} keyHeader the request header that carries the key
  * @property {string} statusHeader the answer header that says "ok" or "error"
+ * @property {string} callIdHeader the request header that carries the call's id
  * @property {string} handler the name of the host's message handler
  */
 
@@ -52,6 +54,7 @@ function installHostBridge(settings) {
   const encode = btoa;
   const decode = atob;
   const encodeComponent = encodeURIComponent;
+  const getRandomValues = crypto.getRandomValues.bind(crypto);
   const handler = /** @type {WebKitGlobals} */ (/** @type {unknown} */ (window)).webkit
     ?.messageHandlers?.[settings.handler];
   const postMessage = handler ? handler.postMessage.bind(handler) : undefined;
@@ -135,6 +138,14 @@ function installHostBridge(settings) {
     return 'bytes' in reply ? fromBase64(reply.bytes) : reply.json;
   };
 
+  /** 32 hex digits from the web view's random source. */
+  const newCallId = () => {
+    const bytes = getRandomValues(new NativeUint8Array(16));
+    let id = '';
+    for (let i = 0; i < bytes.length; i++) id += (bytes[i] + 0x100).toString(16).slice(1);
+    return id;
+  };
+
   let blocked = false;
 
   /**
@@ -147,6 +158,7 @@ function installHostBridge(settings) {
     /** @type {Record<string, string>} */
     const headers =
       options && options.headers ? fromEntries(new NativeHeaders(options.headers)) : {};
+    headers[settings.callIdHeader] = newCallId();
     if (!blocked) {
       try {
         return await viaFetch(command, bytes, args, headers);

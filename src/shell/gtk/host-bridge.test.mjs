@@ -12,8 +12,11 @@ const settings = {
   endpoint: 'ipc://localhost/',
   keyHeader: 'Zahlenhain-Invoke-Key',
   statusHeader: 'Zahlenhain-Status',
+  callIdHeader: 'Zahlenhain-Call-Id',
   handler: 'zahlenhain',
 };
+
+const CALL_ID = /^[0-9a-f]{32}$/;
 
 // Every member a fetch reads from its init, as the web view's own fetch does.
 const initMembers = ['body', 'cache', 'credentials', 'headers', 'integrity', 'keepalive'].concat([
@@ -90,7 +93,9 @@ describe('the bridge script', () => {
     assert.equal(calls[0].url, 'ipc://localhost/plugin%3Aapp%7Cname');
     assert.equal(calls[0].method, 'POST');
     assert.equal(calls[0].body, '{"a":1}');
-    assert.deepEqual(calls[0].headers, {
+    const { 'Zahlenhain-Call-Id': id, ...headers } = calls[0].headers;
+    assert.match(id, CALL_ID);
+    assert.deepEqual(headers, {
       'Content-Type': 'application/json',
       'Zahlenhain-Invoke-Key': settings.key,
     });
@@ -112,7 +117,9 @@ describe('the bridge script', () => {
     }
     for (const call of calls) {
       assert.deepEqual([...call.body], [1, 2, 3]);
-      assert.deepEqual(call.headers, {
+      const { 'Zahlenhain-Call-Id': id, ...headers } = call.headers;
+      assert.match(id, CALL_ID);
+      assert.deepEqual(headers, {
         path: 'dokumente%2Fa.pdf',
         options: '{"baseDir":14}',
         'Content-Type': 'application/octet-stream',
@@ -186,12 +193,17 @@ describe('the bridge script', () => {
       bridge.invoke('plugin:fs|size', {}),
       (text) => text === 'Command plugin:fs|size not allowed by ACL',
     );
-    // Fetch is tried once; after the refusal every call takes the channel.
+    // Fetch is tried once; after the refusal every call takes the channel, each with an id of its own.
     assert.equal(calls.filter((call) => 'url' in call).length, 1);
+    const ids = calls.slice(1).map((call) => call.message.headers['Zahlenhain-Call-Id']);
+    assert.equal(new Set(ids).size, 3);
+    // The refused request and its retry are one call: both carry its id, so the host runs it once.
+    const id = calls[0].headers['Zahlenhain-Call-Id'];
+    assert.match(id, CALL_ID);
     assert.deepEqual(calls[1].message, {
       command: 'plugin:fs|write_file',
       key: settings.key,
-      headers: { path: 'dokumente%2Fkanal.bin' },
+      headers: { path: 'dokumente%2Fkanal.bin', 'Zahlenhain-Call-Id': id },
       bytes: Buffer.from(bytes).toString('base64'),
     });
   });
