@@ -24,6 +24,7 @@ const BUILD = new URL('../../build/', import.meta.url).pathname;
 const WATCH = `async (chapter) => {
   const raw = /\\\\\\(|\\\\\\[/;
   const visible = (rect) => rect.bottom > 0 && rect.top < innerHeight && rect.width > 0;
+  // Parsed in full, with no TeX source in view and formulas drawn in view.
   const firstScreenTypeset = (viz) => {
     const walker = document.createTreeWalker(viz, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -32,14 +33,18 @@ const WATCH = `async (chapter) => {
       range.selectNodeContents(node);
       if ([...range.getClientRects()].some(visible)) return false;
     }
-    return true;
+    return [...viz.querySelectorAll('mjx-container')].some((formula) =>
+      visible(formula.getBoundingClientRect()),
+    );
   };
   const times = {};
   while (!times.settled) {
     const viz = document.getElementById(chapter)?.closest('.viz');
     const now = performance.now();
-    if (viz && !times.firstScreen && firstScreenTypeset(viz)) times.firstScreen = now;
-    if (viz && times.firstScreen && !raw.test(viz.textContent)) times.settled = now;
+    if (viz && document.readyState !== 'loading') {
+      if (!times.firstScreen && firstScreenTypeset(viz)) times.firstScreen = now;
+      if (times.firstScreen && !raw.test(viz.textContent)) times.settled = now;
+    }
     await new Promise(requestAnimationFrame);
   }
   return times;
@@ -135,7 +140,9 @@ async function inWindow(binary) {
         run(`return 'sveltekit:history' in (history.state ?? {});`),
       );
       return run(
-        `const start = performance.now();
+        `// The router starts listening for link clicks once hydration has finished.
+         for (let i = 0; i < 3; i++) await new Promise(requestAnimationFrame);
+         const start = performance.now();
          document.querySelectorAll('nav.chap a.k')[arguments[1]].click();
          const times = await (${WATCH})(arguments[0]);
          return { firstScreen: times.firstScreen - start, settled: times.settled - start };`,
