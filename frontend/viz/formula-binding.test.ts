@@ -74,3 +74,13 @@ test('a group stops at its first failing field and keeps it and the later ones',
     'true',
   ]);
 });
+
+test('a group with a variable list per field: y is unknown where only x is given', () => {
+  const f1 = q<HTMLInputElement>('.f1');
+  const f2 = q<HTMLInputElement>('.f2');
+  f1.value = 'x^2';
+  const g = bindFormulaInputs([f1, f2], q('.ferr'), () => {}, [['x'], ['x', 'y']]);
+  expect([g.fs[0](3), g.fs[1](2, 3)]).toEqual([9, -1]);
+  g.set(['x y', 'x y']);
+  expect([g.fs[0](3), q('.ferr').textContent]).toEqual([9, 'Unbekannter Name „y“']);
+});

@@ -67,21 +67,27 @@ export function bindFormulaInput(
 /**
  * Several formula fields that share one error element (a system f₁ = 0, f₂ = 0). On every input
  * the fields are compiled in order; the first failure shows its message, and that field and all
- * after it keep their previous functions. Presets are written with `set`.
+ * after it keep their previous functions. Presets are written with `set`. `vars` is the
+ * variable list of every field, or one list per field (bounding curves in x, an integrand in x
+ * and y).
  */
 export function bindFormulaInputs(
   inputs: readonly HTMLInputElement[],
   error: Element,
   onChange: () => void,
-  vars: readonly string[] = ['x'],
+  vars: readonly string[] | readonly (readonly string[])[] = ['x'],
 ): FormulaGroupBinding {
-  const current = inputs.map((input) => compileFormula(input.value, vars));
+  const varsOf = (i: number): readonly string[] => {
+    const own = vars[i];
+    return typeof own === 'string' || own === undefined ? (vars as readonly string[]) : own;
+  };
+  const current = inputs.map((input, i) => compileFormula(input.value, varsOf(i)));
   const update = () => {
     inputs.forEach((input) => markInvalid(input, false));
     error.textContent = '';
     for (let i = 0; i < inputs.length; i++) {
       try {
-        current[i] = compileFormula(inputs[i].value, vars);
+        current[i] = compileFormula(inputs[i].value, varsOf(i));
       } catch (err) {
         error.textContent = messageOf(err);
         markInvalid(inputs[i], true);

@@ -39,6 +39,23 @@ test('Tangentialebene turns by dragging without changing its results; Extrema2D 
   await context.close();
 });
 
+test('Normalbereich: an example, the strip, a typed formula and an empty interval', async () => {
+  const { context, page } = await kap8.open();
+  await kap8.shown(page, 'doppelintegral');
+  assert.match(await kap8.text(page, 'doppelintegral'), /≈ 9,6366exakt: 2\/π \+ 9 ≈ 9,6366$/);
+  await page.selectOption('#doppelintegral select.pre', '4');
+  await page.fill('#doppelintegral input[type=range]', '0.5');
+  assert.match(
+    await kap8.text(page, 'doppelintegral'),
+    /inneres Integral bei x = 1: .* = 1,5∬ f dA = ∫ \(∫ f dy\) dx ≈ 4exakt: 4$/,
+  );
+  await page.fill('#doppelintegral input.f', 'x y');
+  assert.match(await kap8.text(page, 'doppelintegral'), /≈ 2$/);
+  await page.fill('#doppelintegral input.b', '-1');
+  assert.equal(await kap8.text(page, 'doppelintegral'), 'Bitte a < b wählen.');
+  await context.close();
+});
+
 test('Koordinaten: the start point, the element at ψ = 175°, and cylindrical coordinates', async () => {
   const { context, page } = await kap8.open();
   await kap8.shown(page, 'koordinaten');
