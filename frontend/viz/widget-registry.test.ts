@@ -50,4 +50,13 @@ describe('widgetRegistry', () => {
     }
     expect(await widgetRegistry.load('kap9')).toEqual({});
   });
+
+  it("holds exactly the topics' widgets: 62 names, each once, and a component for every one", async () => {
+    const topicWidgets = courseChapters.flatMap((c) => c.topics.flatMap((t) => t.widget ?? []));
+    const tables = await Promise.all(courseChapters.map((c) => widgetRegistry.load(c.id)));
+    const names = tables.flatMap((table) => Object.keys(table));
+    expect(new Set(topicWidgets).size).toBe(62);
+    expect([...names].sort()).toEqual([...topicWidgets].sort());
+    expect(tables.flatMap((table) => Object.values(table)).every(Boolean)).toBe(true);
+  });
 });
