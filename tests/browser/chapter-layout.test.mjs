@@ -14,6 +14,8 @@ const site = useBuiltSite();
 async function eachChapter(contextOptions, visit) {
   const { context, page, errors } = await site.newPage(contextOptions);
   await page.goto(site.url + 'visualisierungen/kap1');
+  // Topics out of view are not laid out; these checks measure every one of them.
+  await page.addStyleTag({ content: '.viz .topic { content-visibility: visible !important; }' });
   for (const [i, id] of CHAPTERS.entries()) {
     if (i > 0) await page.click(`nav.chap a.k >> nth=${i}`);
     await page.waitForSelector(`section.chapter#${id}`);

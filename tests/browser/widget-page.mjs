@@ -95,6 +95,20 @@ export function chapterWidgets(chapter) {
     /** The topic's widget, scrolled into view once its readout is written and its canvas sized. */
     async shown(page, topic) {
       const root = page.locator(`#${topic} .widget`);
+      // A topic out of view is laid out only once it comes near it, and then the widget may sit
+      // lower in it than before: scroll to it until it stays where it is.
+      await root.evaluate(async (widget) => {
+        const frame = () => new Promise(requestAnimationFrame);
+        for (
+          let top = NaN;
+          top !== widget.getBoundingClientRect().top;
+          await frame(), await frame()
+        ) {
+          widget.scrollIntoView({ block: 'center' });
+          await frame();
+          top = widget.getBoundingClientRect().top;
+        }
+      });
       await root.scrollIntoViewIfNeeded();
       await page.waitForFunction((sel) => {
         const widget = document.querySelector(sel);
