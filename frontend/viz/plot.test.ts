@@ -1,6 +1,7 @@
-import { expect, test } from 'vitest';
+import { afterEach, expect, test, vi } from 'vitest';
 import { Plane2D } from './plane2d';
-import { heatmapWithContours, zeroLines } from './plot';
+import { heatmapWithContours, surfaceMesh, zeroLines } from './plot';
+import { Space3D } from './space3d';
 import { recordingContext } from './test-views';
 
 /** A 120 × 80 plane of span 12 drawn on the stand-in context, its colours set as a theme would. */
@@ -56,4 +57,31 @@ test('zero lines are kept per functions, view and colours', () => {
   p.C = { ...p.C, ink: '#333' };
   draw();
   expect(calls.n).toBe(2 * 41 * 28);
+});
+
+afterEach(() => void vi.restoreAllMocks());
+
+test('a surface keeps its wireframe while the view is not turned', () => {
+  // the kept copy is a canvas of its own, which needs a context to draw on
+  vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(
+    () => recordingContext() as unknown as RenderingContext,
+  );
+  const space = new Space3D(document.createElement('canvas'), { draw: () => {} });
+  space.ctx = recordingContext();
+  space.w = space.h = 300;
+  space.layout();
+  const { calls, f } = counted();
+  const draw = () => surfaceMesh(space, f, { R: 2, n: 20 });
+  draw();
+  // two families of 21 lines of 61 samples
+  expect(calls.n).toBe(2 * 21 * 61);
+  draw();
+  draw();
+  expect(calls.n).toBe(2 * 2 * 21 * 61); // drawn once more into the kept copy, then copied
+  draw();
+  expect(calls.n).toBe(2 * 2 * 21 * 61);
+  space.turn(10, 0);
+  draw();
+  expect(calls.n).toBe(3 * 2 * 21 * 61);
+  space.destroy();
 });

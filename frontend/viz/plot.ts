@@ -6,12 +6,12 @@ import {
   drawCells,
   keptPicture,
   pictureKey,
-  showPicture,
   storeCells,
   type CellPicture,
   type PictureCache,
 } from './cell-picture';
 import { colorChannels } from './color-channels';
+import { layerKey, sameLayer, showLayer, type KeptLayer } from './kept-layer';
 import { clamp } from './format';
 import type { Plane2D } from './plane2d';
 import type { Space3D } from './space3d';
@@ -126,6 +126,7 @@ export interface HeatmapOptions {
 
 const heatmaps: PictureCache = new WeakMap();
 const zeroSets: PictureCache = new WeakMap();
+const meshes = new WeakMap<Space3D, KeptLayer>();
 
 /**
  * A one-pixel line on every edge between two horizontally or vertically adjacent finite cells
@@ -221,7 +222,7 @@ export function heatmapWithContours(
   const { picture, fresh } = keptPicture(heatmaps, plane, cols, rows, key, [f], cols * rows);
   if (fresh) paintHeatmap(plane, picture, f, cell, levels);
   if (picture.step === 0) return 0;
-  showPicture(plane, picture, (ctx) => {
+  showLayer(plane, picture, (ctx) => {
     drawCells(ctx, picture, cell);
     ctx.save();
     ctx.globalAlpha = 0.7;
@@ -282,33 +283,42 @@ export function surfaceMesh(
   options: SurfaceMeshOptions = {},
 ): void {
   const { R = 3, n = 24, color = '', zMax = 4, w = 1 } = options;
-  const { ctx } = space;
-  beginStroke(ctx, color || space.C.ink, w);
-  ctx.globalAlpha = 0.7;
-  const samples = 3 * n;
-  for (const family of [0, 1]) {
-    for (let i = 0; i <= n; i++) {
-      const fixed = -R + (2 * R * i) / n;
-      let pen = false;
-      for (let k = 0; k <= samples; k++) {
-        const along = -R + (2 * R * k) / samples;
-        const [x, y] = family === 0 ? [fixed, along] : [along, fixed];
-        const z = f(x, y);
-        if (!Number.isFinite(z)) {
-          pen = false;
-          continue;
-        }
-        const [px, py] = space.P([x, y, clamp(z, -zMax, zMax)]);
-        if (pen) ctx.lineTo(px, py);
-        else ctx.moveTo(px, py);
-        pen = true;
-      }
-      // one stroke per line: a single path of all lines rasterises nearly twice as slowly
-      ctx.stroke();
-      ctx.beginPath();
-    }
+  const stroke = color || space.C.ink;
+  // the wireframe is kept while the view is not turned (a slider moved beside the surface)
+  const key = layerKey(space, space.yaw, space.pitch, space.s, R, n, stroke, zMax, w);
+  let layer = meshes.get(space);
+  if (!layer || !sameLayer(layer, key, [f])) {
+    layer = { key, fns: [f], painted: false, shown: null };
+    meshes.set(space, layer);
   }
-  endStroke(ctx);
+  showLayer(space, layer, (ctx) => {
+    beginStroke(ctx, stroke, w);
+    ctx.globalAlpha = 0.7;
+    const samples = 3 * n;
+    for (const family of [0, 1]) {
+      for (let i = 0; i <= n; i++) {
+        const fixed = -R + (2 * R * i) / n;
+        let pen = false;
+        for (let k = 0; k <= samples; k++) {
+          const along = -R + (2 * R * k) / samples;
+          const [x, y] = family === 0 ? [fixed, along] : [along, fixed];
+          const z = f(x, y);
+          if (!Number.isFinite(z)) {
+            pen = false;
+            continue;
+          }
+          const [px, py] = space.P([x, y, clamp(z, -zMax, zMax)]);
+          if (pen) ctx.lineTo(px, py);
+          else ctx.moveTo(px, py);
+          pen = true;
+        }
+        // one stroke per line: a single path of all lines rasterises nearly twice as slowly
+        ctx.stroke();
+        ctx.beginPath();
+      }
+    }
+    endStroke(ctx);
+  });
 }
 
 /**
@@ -363,7 +373,7 @@ export function zeroLines(
     }
     storeCells(picture);
   }
-  showPicture(plane, picture, (ctx) => drawCells(ctx, picture, cell));
+  showLayer(plane, picture, (ctx) => drawCells(ctx, picture, cell));
 }
 
 /** Pixel positions 0, cell, 2·cell, … and the far edge itself. */
