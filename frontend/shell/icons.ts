@@ -56,6 +56,11 @@ export const icons = {
     symbol: '⏭',
     paths: ['M12.5 3.5v9', 'M3.5 3.5v9L10 8z'],
   },
+  /** Search: a magnifying glass. */
+  search: {
+    symbol: '⌕',
+    paths: ['M11 6.75a4.25 4.25 0 1 1-8.5 0 4.25 4.25 0 1 1 8.5 0z', 'M9.9 9.9l3.85 3.85'],
+  },
   /** A document that is missing: a closed padlock. */
   lock: {
     symbol: '🔒',
