@@ -69,6 +69,8 @@ bench: host
 	node benchmarks/first-paint.mjs $(OUT)/zahlenhain-first-paint $(OUT)/bare-window
 	node benchmarks/documents.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/online-stores.mjs
+	node benchmarks/search.mjs
+	node benchmarks/backup.mjs
 
 CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')
 

@@ -9,9 +9,9 @@ import {
   kindRank,
   noteSearchEntry,
   searchEntries,
-  searchTargetUrl,
   type SearchEntry,
 } from './search-index';
+import { searchTargetUrl } from './search-target';
 import { cutText, displayText, normalizeSearchText, searchableText } from './search-text';
 
 const T = '2026-09-01T10:00:00.000Z';

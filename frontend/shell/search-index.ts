@@ -2,7 +2,6 @@
 // topic note, each with a normalised text that every query word must occur in and a heading
 // that raises its rank. The course and the deck never change at run time, so their entries
 // are built once, on the first search; own cards and notes are rebuilt when they change.
-import { resolve } from '$app/paths';
 import { builtinCards, ownCardToCard } from '$lib/cards/flashcard-deck';
 import type { StudyCard } from '$lib/cards/types';
 import { courseChapters } from '$lib/content/course';
@@ -210,14 +209,4 @@ export function searchEntries(
   // Array sort is stable, so equal scores keep the candidate order.
   scored.sort((a, b) => b.score - a.score);
   return scored.slice(0, limit).map(({ entry }) => entry);
-}
-
-/** The page and place a result opens, resolved against where the app is served. */
-export function searchTargetUrl(entry: SearchEntry): string {
-  const target = entry.target;
-  if ('chapter' in target) {
-    return `${resolve('/visualisierungen/[kapitel]', { kapitel: target.chapter })}#${target.anchor}`;
-  }
-  if ('cards' in target) return `${resolve('/karteikarten')}?q=${encodeURIComponent(target.cards)}`;
-  return resolve('/uebungen');
 }

@@ -186,7 +186,20 @@ async function mergeOwnCards(
  * second restore of the same file writes nothing. Invalid entries are skipped and counted.
  * Rejects when a load or write of the target rejects; what was written until then stays.
  */
-export async function mergeBackup(
+export function mergeBackup(
+  backup: BackupFile,
+  progressStore: ProgressStore,
+  userData: UserData,
+): Promise<MergeCounts> {
+  // Device stores rewrite a whole collection on every write; in a batch they do so once.
+  const batched = <T>(store: ProgressStore | UserData, work: () => Promise<T>) =>
+    store.batch ? store.batch(work) : work();
+  return batched(progressStore, () =>
+    batched(userData, () => mergeInTurn(backup, progressStore, userData)),
+  );
+}
+
+async function mergeInTurn(
   backup: BackupFile,
   progressStore: ProgressStore,
   userData: UserData,

@@ -18,6 +18,8 @@ export interface ProgressStore {
   save(cardKey: CardKey, progress: CardProgress): Promise<void>;
   reset(): Promise<void>;
   removeMany(cardKeys: readonly CardKey[]): Promise<void>;
+  /** Where a store has it: the writes made during `work` are stored together at its end. */
+  batch?<T>(work: () => Promise<T>): Promise<T>;
 }
 
 export interface UserData {
@@ -31,4 +33,6 @@ export interface UserData {
   loadOwnCards(): Promise<OwnCard[]>;
   saveOwnCard(card: OwnCardInput, id?: string): Promise<OwnCard>;
   removeOwnCard(id: string): Promise<void>;
+  /** Where a store has it: the writes made during `work` are stored together at its end. */
+  batch?<T>(work: () => Promise<T>): Promise<T>;
 }

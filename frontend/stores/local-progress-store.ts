@@ -1,11 +1,6 @@
-import {
-  browserStorage,
-  isPlainObject,
-  readJson,
-  writeJson,
-  type DeviceStorage,
-} from './device-storage';
+import { browserStorage, isPlainObject, type DeviceStorage } from './device-storage';
 import type { ProgressStore } from './contracts';
+import { JsonValues } from './json-values';
 import type { CardKey, CardProgress, ProgressMap } from './records';
 
 export const PROGRESS_KEY = 'zahlenhain:progress:v1';
@@ -13,15 +8,15 @@ export const PROGRESS_KEY = 'zahlenhain:progress:v1';
 /** Card progress on the device: the whole map under one key, rewritten on every change. */
 export class LocalProgressStore implements ProgressStore {
   readonly key: string;
-  readonly #storage: () => DeviceStorage | null;
+  readonly #values: JsonValues;
 
   constructor(key: string = PROGRESS_KEY, storage: () => DeviceStorage | null = browserStorage) {
     this.key = key;
-    this.#storage = storage;
+    this.#values = new JsonValues(storage);
   }
 
   async load(): Promise<ProgressMap> {
-    return this.#read();
+    return this.#values.copy(this.key, isPlainObject, () => ({})) as ProgressMap;
   }
 
   async save(cardKey: CardKey, progress: CardProgress): Promise<void> {
@@ -40,11 +35,16 @@ export class LocalProgressStore implements ProgressStore {
     this.#write(map);
   }
 
+  /** Many saves, stored together once they are done. */
+  batch<T>(work: () => Promise<T>): Promise<T> {
+    return this.#values.batch(work);
+  }
+
   #read(): ProgressMap {
-    return readJson(this.#storage(), this.key, isPlainObject, () => ({})) as ProgressMap;
+    return this.#values.read(this.key, isPlainObject, () => ({})) as ProgressMap;
   }
 
   #write(map: ProgressMap): void {
-    writeJson(this.#storage(), this.key, map);
+    this.#values.write(this.key, map);
   }
 }

@@ -1,10 +1,5 @@
-import {
-  browserStorage,
-  isPlainObject,
-  readJson,
-  writeJson,
-  type DeviceStorage,
-} from './device-storage';
+import { browserStorage, isPlainObject, type DeviceStorage } from './device-storage';
+import { JsonValues } from './json-values';
 import {
   putExercise,
   putNote,
@@ -33,14 +28,14 @@ function isCardList(value: unknown): value is OwnCard[] {
 
 /** Exercise states, notes and own cards on the device, one JSON value per kind. */
 export class LocalUserData implements UserData {
-  readonly #storage: () => DeviceStorage | null;
+  readonly #values: JsonValues;
 
   constructor(storage: () => DeviceStorage | null = browserStorage) {
-    this.#storage = storage;
+    this.#values = new JsonValues(storage);
   }
 
   async loadExercises(): Promise<ExerciseMap> {
-    return this.#readMap(EXERCISES_KEY) as ExerciseMap;
+    return this.#values.copy(EXERCISES_KEY, isPlainObject, () => ({})) as ExerciseMap;
   }
 
   async saveExercise(key: ExerciseKey, status: StoredExerciseStatus | null): Promise<void> {
@@ -56,7 +51,7 @@ export class LocalUserData implements UserData {
   }
 
   async loadNotes(): Promise<NoteMap> {
-    return this.#readMap(NOTES_KEY) as NoteMap;
+    return this.#values.copy(NOTES_KEY, isPlainObject, () => ({})) as NoteMap;
   }
 
   async saveNote(key: NoteKey, text: string): Promise<void> {
@@ -66,7 +61,7 @@ export class LocalUserData implements UserData {
   }
 
   async loadOwnCards(): Promise<OwnCard[]> {
-    return this.#readCards();
+    return this.#values.copy(OWN_CARDS_KEY, isCardList, () => []);
   }
 
   async saveOwnCard(card: OwnCardInput, id?: string): Promise<OwnCard> {
@@ -92,15 +87,20 @@ export class LocalUserData implements UserData {
     this.#write(OWN_CARDS_KEY, cards);
   }
 
+  /** Many changes, stored together once they are done. */
+  batch<T>(work: () => Promise<T>): Promise<T> {
+    return this.#values.batch(work);
+  }
+
   #readMap(key: string): Record<string, unknown> {
-    return readJson(this.#storage(), key, isPlainObject, () => ({}));
+    return this.#values.read(key, isPlainObject, () => ({}));
   }
 
   #readCards(): OwnCard[] {
-    return readJson(this.#storage(), OWN_CARDS_KEY, isCardList, () => []);
+    return this.#values.read(OWN_CARDS_KEY, isCardList, () => []);
   }
 
   #write(key: string, value: unknown): void {
-    writeJson(this.#storage(), key, value);
+    this.#values.write(key, value);
   }
 }

@@ -9,6 +9,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { launchChromium } from './chromium.mjs';
+import { skipFirstRunSetup } from './first-run.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
 import { startHost, waitFor } from '../desktop/host-session.mjs';
 
@@ -97,6 +98,7 @@ async function inChromium() {
       if (kind === 'cold') {
         await context?.close();
         context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+        await skipFirstRunSetup(context);
         page = await context.newPage();
         await page.goto(`${site.url}visualisierungen/${chapter}`, { waitUntil: 'commit' });
         return page.evaluate(watch, chapter);

@@ -4,6 +4,7 @@
 // Run: npm run build && node tests/browser/bench-trainer.mjs
 import { cpus, loadavg } from 'node:os';
 import { launchChromium } from './chromium.mjs';
+import { skipFirstRunSetup } from './first-run.mjs';
 import { loadFrontendModule } from '../../tools/frontend-module.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
 
@@ -104,6 +105,7 @@ try {
     const typeset = [];
     for (let run = 0; run < OPENS; run++) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+      await skipFirstRunSetup(context);
       await context.addInitScript((items) => {
         for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
       }, seed);

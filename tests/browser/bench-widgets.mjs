@@ -5,6 +5,7 @@
 // benchmark, not a test. Run: node tests/browser/bench-widgets.mjs [kap1 kap2 …]
 import { readdirSync } from 'node:fs';
 import { launchChromium } from './chromium.mjs';
+import { skipFirstRunSetup } from './first-run.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
 import { clickFirst, dragEnds, VIEWPORTS } from './widget-page.mjs';
 
@@ -88,6 +89,7 @@ const site = await serveBuild();
 const browser = await launchChromium();
 try {
   const context = await browser.newContext({ deviceScaleFactor: 2, viewport: VIEWPORTS.desktop });
+  await skipFirstRunSetup(context);
   console.log(
     `widget redraw per input step, ${STEPS} steps, device pixel ratio 2, 1280 px wide page`,
   );

@@ -2,6 +2,7 @@
 // that collect every script error, so each file only says how it opens its pages.
 import { after, before } from 'node:test';
 import { launchChromium } from './chromium.mjs';
+import { skipFirstRunSetup } from './first-run.mjs';
 import { serveBuild } from '../../tools/serve-build.mjs';
 
 /** Registers the file's before/after hooks; the returned handle is live once they have run. */
@@ -22,9 +23,13 @@ export function useBuiltSite() {
     get url() {
       return site.url;
     },
-    /** A page in a context of its own, not yet navigated, with every script error collected. */
-    async newPage(contextOptions = {}) {
+    /**
+     * A page in a context of its own, not yet navigated, with every script error collected.
+     * The first-run setup counts as finished unless `firstRun` is true.
+     */
+    async newPage({ firstRun = false, ...contextOptions } = {}) {
       const context = await browser.newContext(contextOptions);
+      if (!firstRun) await skipFirstRunSetup(context);
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));

@@ -81,7 +81,7 @@ test('?q= opens the card list filtered, also for a second hit followed on the pa
   });
   await page.click('#hit');
   await page.waitForFunction(
-    () => document.querySelector('input[type="search"]')?.value === 'Kreuzprodukt',
+    () => document.querySelector('main input[type="search"]')?.value === 'Kreuzprodukt',
   );
   const headings = await page.locator('section.group h3').allTextContents();
   assert.ok(headings.length > 0);

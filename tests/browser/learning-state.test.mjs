@@ -208,6 +208,8 @@ test('chapter resets arm on the first click, fall back after 4 s and reset on th
       localStorage.setItem(key, JSON.stringify(value));
   }, LEARNED);
   await page.goto(site.url + 'profil', { waitUntil: 'networkidle' });
+  // from here on, time moves only when the test says so
+  await page.clock.pauseAt(Date.now() + 1000);
   const kap1 = page.locator('details.chapter').first();
   await kap1.locator('summary').click();
   const cards = kap1.getByRole('button', { name: 'Karten dieses Kapitels zurücksetzen' });

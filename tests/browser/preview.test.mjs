@@ -6,6 +6,7 @@ import { once } from 'node:events';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { skipFirstRunSetup } from './first-run.mjs';
 
 const SERVER = fileURLToPath(new URL('../../tools/serve-build.mjs', import.meta.url));
 
@@ -17,7 +18,9 @@ test('the preview server opens /visualisierungen/kap1 as a working chapter page'
 
   const browser = await launchChromium();
   t.after(() => browser.close());
-  const page = await browser.newPage();
+  const context = await browser.newContext();
+  await skipFirstRunSetup(context);
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   const response = await page.goto(url + 'visualisierungen/kap1');

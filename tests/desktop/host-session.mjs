@@ -30,13 +30,39 @@ export function exitCode(home) {
   });
 }
 
+/** True once the page has loaded and its router has taken over. */
+const HYDRATED = `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {})
+  && !window.zahlenhainReloading;`;
+
+/**
+ * A fresh data folder opens the first-run setup wizard, a modal dialog that keeps the rest of
+ * the window from being used. Other tests start as a student who finished the setup once: the
+ * flag is stored and the page loaded again.
+ */
+async function finishFirstRunSetup(session) {
+  const marked = await session.run(`
+    if (localStorage.getItem('zahlenhain:setup:v1') === 'fertig') return false;
+    localStorage.setItem('zahlenhain:setup:v1', 'fertig');
+    window.zahlenhainReloading = true;
+    setTimeout(() => location.reload(), 0);
+    return true;`);
+  if (!marked.value) return;
+  // while the page is replaced, the driver may refuse to run scripts in it
+  await waitFor('the start page to hydrate again', () =>
+    session.run(HYDRATED).then(
+      (state) => state.value,
+      () => false,
+    ),
+  );
+}
+
 // With recordExit the driver starts the host through a wrapper that leaves its standard error in
 // host.err and its exit code in exit-code, both in `home`. `env` adds to the host's environment.
 // A given `home` (data folders of an earlier run) is used again and left in place; otherwise a
-// fresh one is made and removed.
+// fresh one is made and removed. With firstRun the setup wizard is left to show.
 export async function startHost(
   binary = process.env.ZAHLENHAIN_AUTOMATION_BINARY,
-  { recordExit = false, env = {}, home: givenHome } = {},
+  { recordExit = false, env = {}, home: givenHome, firstRun = false } = {},
 ) {
   if (!binary) throw new Error('run through CTest: it names the host binaries in the environment');
   const home = givenHome ?? (await mkdtemp(join(tmpdir(), 'zahlenhain-e2e-')));
@@ -76,12 +102,8 @@ export async function startHost(
       XDG_CONFIG_HOME: join(home, 'config'),
     });
     session = await newSession(driver, launched);
-    await waitFor('the start page to hydrate', async () => {
-      const state = await session.run(
-        `return document.readyState === 'complete' && 'sveltekit:history' in (history.state ?? {});`,
-      );
-      return state.value;
-    });
+    await waitFor('the start page to hydrate', async () => (await session.run(HYDRATED)).value);
+    if (!firstRun) await finishFirstRunSetup(session);
   } catch (failure) {
     // Left running, the children would keep the test process alive.
     await stop();

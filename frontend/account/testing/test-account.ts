@@ -32,6 +32,19 @@ export class MemoryTokenVault implements TokenVault {
 export const nodeClient = () =>
   new Surreal({ websocketImpl: WebSocket as unknown as typeof globalThis.WebSocket });
 
+/** A client of the server at `url`, signed up as a new profile with the invitation `code`. */
+export async function signedUpClient(url: string, name: string, code: string): Promise<Surreal> {
+  const db = nodeClient();
+  await db.connect(url, { namespace: 'zahlenhain', database: 'lernhilfe', reconnect: false });
+  await db.signup({
+    namespace: 'zahlenhain',
+    database: 'lernhilfe',
+    access: 'profile',
+    variables: { name, password: 'geheim123', code },
+  });
+  return db;
+}
+
 const made: AccountState[] = [];
 
 /** An account whose stored mode is online with the given address; `init` has not run yet. */

@@ -83,7 +83,8 @@ export class LearningStatePage {
       this.progress = progress;
       if (this.error === PROGRESS_LOAD_FAILED) this.error = '';
     } catch {
-      if (gen === this.#gen && !this.#gone) this.error = PROGRESS_LOAD_FAILED;
+      // the sentence of a failed restore or take-over says more, and stays
+      if (gen === this.#gen && !this.#gone && !this.error) this.error = PROGRESS_LOAD_FAILED;
     }
   }
 
