@@ -82,3 +82,15 @@ test('panels: trapezoids under the chords, Simpson arcs through their three node
   // a node without value leaves its panel out, the others stay
   expect(panels(fn('sqrt(x)'), -1, 1, 2, 'simpson').shapes).toHaveLength(1);
 });
+
+test('the fine reference is computed once for readout and table, and kept while N changes', () => {
+  let calls = 0;
+  const f = (x: number) => (calls++, Math.sin(x));
+  quadraturReadout(f, 0, 1, 2);
+  errorTable(f, 0, 1);
+  quadraturReadout(f, 0, 1, 3);
+  // 20001 for the reference, the rules' own points for N = 2, 3 and the table's N = 1 … 16
+  expect(calls).toBeLessThan(20001 + 200);
+  quadraturReadout(f, 0, 2, 3);
+  expect(calls).toBeGreaterThan(40000);
+});

@@ -28,8 +28,15 @@ export function simpsonPanels(fn: Fn, a: number, b: number, N: number): number {
   return simpson(fn, a, b, 2 * N);
 }
 
+/** The last reference value: the readout and the table both need it, and a change of N keeps it. */
+let lastReference = { fn: null as Fn | null, a: NaN, b: NaN, value: NaN };
+
+/** E = S(f, a, b, 20000), the value the approximations are compared with. */
 export function reference(fn: Fn, a: number, b: number): number {
-  return simpson(fn, a, b, REFERENCE_INTERVALS);
+  const last = lastReference;
+  if (last.fn === fn && last.a === a && last.b === b) return last.value;
+  lastReference = { fn, a, b, value: simpson(fn, a, b, REFERENCE_INTERVALS) };
+  return lastReference.value;
 }
 
 export interface Panels {
