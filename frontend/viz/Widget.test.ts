@@ -49,7 +49,7 @@ test('layoutViewsForTest lets a mounted widget draw and write its readout withou
   flushSync();
   const [texts] = layoutViewsForTest(target, 600, 450);
   expect(target.querySelector('.readout')!.textContent).toBe('s = 50');
-  expect(texts.map((t) => t.text)).toContain('6');
+  expect(texts.map((t) => t.text)).toContain('5');
   unmount(component);
   target.remove();
 });

@@ -1,7 +1,16 @@
 // Base of every view: a canvas whose backing store follows its element size and the screen's
 // pixel ratio, redrawn on size and theme changes, with the pixel drawing primitives.
 import type { Pt } from './point';
-import { keepInside, placeLabel, type LabelBox, type Segment } from './label-place';
+import {
+  anchorInside,
+  clipSegment,
+  keepInside,
+  placeLabel,
+  textReach,
+  type LabelBox,
+  type Ring,
+  type Segment,
+} from './label-place';
 import { CANVAS_FONT_STACK, readPalette, type Palette } from './palette';
 import { themeRegistry, watchTheme } from './theme-registry';
 
@@ -34,15 +43,18 @@ const EMPTY_PALETTE = {} as Palette;
 const HANDLE_RADIUS_PX = 8.5;
 const HANDLE_STROKE_PX = 2.6;
 /** Outer radius of a handle ring. */
-const HANDLE_RING_PX = HANDLE_RADIUS_PX + HANDLE_STROKE_PX / 2;
+export const HANDLE_RING_PX = HANDLE_RADIUS_PX + HANDLE_STROKE_PX / 2;
 /** Gap between an arrow label and its tip, counted from the ring a handle there would have. */
 const ARROW_LABEL_GAP_PX = HANDLE_RING_PX + 4;
 /** Arrow labels name what the student drags, so they are a size larger than other labels. */
 const ARROW_LABEL_TEXT = { size: 14, weight: 700 };
 /** A label keeps this much room around a text it steps around, so the two do not read as one. */
 const OBSTACLE_PAD_PX = 6;
-/** Labels keep this distance from the canvas edge. */
-const EDGE_PX = 2;
+/** Texts keep this distance from the canvas edge. */
+export const EDGE_PX = 3;
+/** Gap between a shaft that leaves the canvas and its label, and how far back from the edge it stands. */
+const EXIT_LABEL_GAP_PX = 8;
+const EXIT_LABEL_BACK_PX = 22;
 
 /**
  * Saves the context and begins a stroked path with round joins and caps; the caller adds the
@@ -178,6 +190,11 @@ export class CanvasView {
     const dx = (x2 - x1) / m;
     const dy = (y2 - y1) / m;
     const k = Math.min(head, 0.55 * m);
+    // a tip just past the edge keeps its head, which still shows; one further out is not in view
+    if (!this.holds(x2, y2, k)) {
+      this.leavingArrow([x1, y1, x2, y2], color, w, dash, label, textColor);
+      return;
+    }
     this.linePx(x1, y1, x2 - 0.8 * k * dx, y2 - 0.8 * k * dy, color, w, dash);
     this.shafts.push([x1, y1, x2, y2]);
     const bx = x2 - k * dx;
@@ -197,14 +214,61 @@ export class CanvasView {
     if (label) this.labelOffPoint(x2, y2, dx, dy, label, textColor);
   }
 
+  /**
+   * An arrow whose tip lies beyond the canvas: its shaft runs out over the edge, without a head
+   * (the tip is not in view), and its label stands beside the shaft where it leaves the canvas.
+   */
+  private leavingArrow(
+    shaft: Segment,
+    color: string,
+    width: number,
+    dash: Dash,
+    label: string | null,
+    labelColor: string,
+  ): void {
+    const [x1, y1, x2, y2] = shaft;
+    this.linePx(x1, y1, x2, y2, color, width, dash);
+    this.shafts.push(shaft);
+    const inView = clipSegment(shaft, {
+      x: this.w / 2,
+      y: this.h / 2,
+      halfW: this.w / 2,
+      halfH: this.h / 2,
+    });
+    if (!label || !inView) return;
+    const m = Math.hypot(x2 - x1, y2 - y1);
+    const [dx, dy] = [(x2 - x1) / m, (y2 - y1) / m];
+    // back from the edge along the shaft (not past its start), then off it towards the middle
+    const back = Math.min(EXIT_LABEL_BACK_PX, (inView[1] - inView[0]) * m);
+    const ex = x1 + inView[1] * (x2 - x1) - back * dx;
+    const ey = y1 + inView[1] * (y2 - y1) - back * dy;
+    const side = (this.w / 2 - ex) * -dy + (this.h / 2 - ey) * dx >= 0 ? 1 : -1;
+    this.placeArrowLabel(ex, ey, -dy * side, dx * side, label, labelColor, EXIT_LABEL_GAP_PX, []);
+  }
+
   /** Draws an arrow label past the point (x, y) in the unit direction (ux, uy) (see `placeLabel`). */
   labelOffPoint(x: number, y: number, ux: number, uy: number, text: string, color: string): void {
+    const tip = { x, y, r: HANDLE_RING_PX };
+    this.placeArrowLabel(x, y, ux, uy, text, color, ARROW_LABEL_GAP_PX, [tip]);
+  }
+
+  private placeArrowLabel(
+    x: number,
+    y: number,
+    ux: number,
+    uy: number,
+    text: string,
+    color: string,
+    gap: number,
+    rings: Ring[],
+  ): void {
     const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
-    const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap: ARROW_LABEL_GAP_PX };
+    const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap };
     const canvas = { w: this.w, h: this.h, edge: EDGE_PX };
     const box = placeLabel(x, y, ux, uy, size, canvas, {
       boxes: this.labelBoxes,
       shafts: this.shafts,
+      rings: [...rings, ...this.handleRings()],
     });
     this.labelBoxes.push(box);
     this.textPx(box.x, box.y, text, color, {
@@ -212,6 +276,16 @@ export class CanvasView {
       align: 'center',
       base: 'middle',
     });
+  }
+
+  /** The rings of the view's drag handles, which labels leave uncovered; none in a bare view. */
+  protected handleRings(): Ring[] {
+    return [];
+  }
+
+  /** Whether the pixel point lies on the canvas (its edge included), or at most `margin` px beyond. */
+  holds(x: number, y: number, margin = 0): boolean {
+    return x >= -margin && x <= this.w + margin && y >= -margin && y <= this.h + margin;
   }
 
   /**
@@ -275,8 +349,29 @@ export class CanvasView {
     ctx.restore();
   }
 
+  /**
+   * A text anchored at (x, y). When the anchor lies on the canvas, the text is moved just as far
+   * as it must to lie wholly inside it, so a label at the edge is never cut off; a text anchored
+   * beyond the edge belongs to something out of view and is drawn where it is (and clipped).
+   */
   textPx(x: number, y: number, text: string, color: string, options: TextOptions = {}): void {
+    this.drawText(x, y, text, color, options, this.holds(x, y));
+  }
+
+  /** `textPx` with the choice whether to keep the text inside made by the caller. */
+  protected drawText(
+    x: number,
+    y: number,
+    text: string,
+    color: string,
+    options: TextOptions,
+    keepInside: boolean,
+  ): void {
     const { align = 'left', base = 'alphabetic', size = 13, weight = 600, halo = true } = options;
+    if (keepInside && this.w > 0) {
+      const reach = textReach(this.textWidth(text, { size, weight }), size, align, base);
+      [x, y] = anchorInside(x, y, reach, { w: this.w, h: this.h, edge: EDGE_PX });
+    }
     const ctx = this.ctx;
     ctx.save();
     ctx.font = `${weight} ${size}px ${CANVAS_FONT_STACK}`;

@@ -5,7 +5,7 @@ import { Chart } from './chart';
 import { NumberLine } from './number-line';
 import { Plane2D } from './plane2d';
 import { Space3D } from './space3d';
-import { recordingContext, type DrawnText } from './test-views';
+import { boxesApart, recordingContext, textBox, type DrawnText } from './test-views';
 
 function sized<V extends { w: number; h: number; layout(): void }>(
   view: V,
@@ -163,40 +163,63 @@ test('a label beside a point at the edge moves inside the canvas, one elsewhere 
   p.textInside([5.5, 0], 'log 2 = 10', 'red', { dx: 12, size: 12 });
   p.textInside([0, 0], 'log 2 = 10', 'red', { dx: 12, size: 12 });
   p.textInside([-5.9, 0], 'log 2 = 10', 'red', { dx: -12, align: 'right', size: 12 });
-  expect(texts.map((t) => t.x)).toEqual([600 - 2 - 36, 300 + 12 + 36, 2 + 36]);
+  expect(texts.map((t) => t.x)).toEqual([600 - 3 - 36, 300 + 12 + 36, 3 + 36]);
 });
 
 describe('axis labels', () => {
+  const M = '\u2212';
   test.each([
-    [
-      12,
-      600,
-      [
-        '\u22126',
-        '\u22125',
-        '\u22124',
-        '\u22123',
-        '\u22122',
-        '\u22121',
-        '1',
-        '2',
-        '3',
-        '4',
-        '5',
-        '6',
-      ],
-    ],
-    [30, 300, ['\u221212', '\u22128', '\u22124', '4', '8', '12']],
+    // the lines ±6 lie on the canvas edges: their numbers would not fit centred, so none is drawn
+    [12, 600, [-5, -4, -3, -2, -1, 1, 2, 3, 4, 5]],
+    [30, 300, [-12, -8, -4, 4, 8, 12]],
   ])('span %d on %d px: x labels %j, never 0', (span, width, want) => {
     const texts: DrawnText[] = [];
     const p = new Plane2D(canvas(), { span, draw: (v) => v.grid() });
     p.ctx = recordingContext(texts);
     sized(p, width, 450).render();
     const xLabels = texts.filter((t) => Math.abs(t.y - (225 + 4)) < 1e-9).map((t) => t.text);
-    expect(xLabels).toEqual(want);
+    expect(xLabels).toEqual(want.map((v) => String(v).replace('-', M)));
     expect(texts.some((t) => t.text === '0')).toBe(false);
   });
 
+  /** The texts a plane's grid draws, with the box each covers and where its line lies. */
+  const gridTexts = (view: { span: number; cx: number; cy: number }, w: number, h: number) => {
+    const texts: DrawnText[] = [];
+    const p = new Plane2D(canvas(), { ...view, draw: (v) => v.grid({ step: 0.5 }) });
+    p.ctx = recordingContext(texts);
+    sized(p, w, h).render();
+    return texts.map((t) => {
+      const value = Number(t.text.replace(M, '-').replace(',', '.'));
+      // an x number is centred under its line, a y number level with its line
+      const line = t.align === 'center' ? p.X(value) : p.Y(value);
+      return { ...t, box: textBox(t), onLine: (t.align === 'center' ? t.x : t.y) === line };
+    });
+  };
+
+  test.each([
+    ['x from 1 to 5, axes out of view (a phone)', { span: 4, cx: 3, cy: 2.4 }, 330, 248],
+    ['x from −5,2 to 5,2 (desktop)', { span: 10.4, cx: 0, cy: 0.5 }, 668, 500],
+    ['axes on the canvas edges', { span: 6, cx: 3, cy: 2 }, 400, 300],
+  ])(
+    '%s: every number inside the canvas, on its own line, none touching another',
+    (_, view, w, h) => {
+      const drawn = gridTexts(view, w, h);
+      expect(drawn.length).toBeGreaterThan(6);
+      for (const { text, box, onLine } of drawn) {
+        const inside = box.left >= 3 && box.right <= w - 3 && box.top >= 2 && box.bottom <= h - 2;
+        expect([text, inside, onLine]).toEqual([text, true, true]);
+      }
+      for (const [i, a] of drawn.entries())
+        for (const b of drawn.slice(i + 1))
+          expect([a.text, b.text, boxesApart(a.box, b.box)]).toEqual([a.text, b.text, true]);
+    },
+  );
+
+  test('a y number that would sit in the corner on the x numbers is left out', () => {
+    const drawn = gridTexts({ span: 4, cx: 3, cy: 2.4 }, 330, 248);
+    const bottomRow = drawn.filter((t) => t.box.bottom > 248 - 4).map((t) => t.text);
+    expect(bottomRow).toEqual(['1,5', '2', '2,5', '3', '3,5', '4', '4,5']);
+  });
   test('a chart with a zero or non-finite x range still draws a bounded set of labels', () => {
     const texts: DrawnText[] = [];
     const ch = new Chart(canvas(), (v) => v.axes());

@@ -2,7 +2,9 @@
 import {
   beginStroke,
   CanvasView,
+  EDGE_PX,
   endStroke,
+  HANDLE_RING_PX,
   type ArrowOptions,
   type Dash,
   type PolyOptions,
@@ -10,6 +12,7 @@ import {
 } from './canvas-view';
 import { graphPoint, nearestIndex, snapValue } from './drag-geometry';
 import { clamp, formatNumber } from './format';
+import type { Ring } from './label-place';
 import type { PaletteKey } from './palette';
 import { capturePointer, pointerPos, releasePointer } from './pointer';
 import { EPS, type Pt } from './point';
@@ -58,6 +61,9 @@ export interface PlaneTextOptions extends TextOptions {
 
 /** Height of the top strip that holds the y axis's name, kept free of tick labels. */
 const AXIS_NAME_BAND_PX = 24;
+
+/** Room kept between a y number and the row of x numbers. */
+const ROW_GAP_PX = 3;
 
 /** Pixel length of the right-angle mark's legs. */
 const RIGHT_ANGLE_PX = 12;
@@ -196,6 +202,15 @@ export class Plane2D extends CanvasView {
     releasePointer(this.c, e.pointerId);
   }
 
+  protected handleRings(): Ring[] {
+    return this.handles
+      .filter((hd) => !hd.active || hd.active())
+      .map((hd) => {
+        const [x, y] = hd.get();
+        return { x: this.X(x), y: this.Y(y), r: HANDLE_RING_PX };
+      });
+  }
+
   /** Every active handle that has a colour, drawn last so that nothing covers a ring. */
   protected paintOverlay(): void {
     for (const hd of this.handles) {
@@ -232,30 +247,54 @@ export class Plane2D extends CanvasView {
     ctx.lineTo(w, ay);
     ctx.stroke();
     ctx.restore();
-    if (labels) {
-      const ls = labelStep(step, this.s, 32);
-      const opts = { size: 11, weight: 500, halo: false };
-      const row = clamp(this.Y(0) + 4, 2, h - 14);
-      // labels of lines at the very edge move inwards, so that "−3" keeps its minus sign
-      for (const x of multiplesIn(this.xmin, this.xmax, ls)) {
-        if (Math.abs(x) < EPS) continue;
-        const text = formatNumber(x);
-        const at = this.insideX(this.X(x), this.textWidth(text, opts) / 2);
-        this.textPx(at, row, text, C.muted, { ...opts, align: 'center', base: 'top' });
-      }
-      const col = clamp(this.X(0) - 5, 26, w - 4);
-      for (const y of multiplesIn(this.ymin, this.ymax, ls)) {
-        if (Math.abs(y) < EPS) continue;
-        const at = this.insideY(this.Y(y), opts.size / 2);
-        if (axisLabels && at < AXIS_NAME_BAND_PX) continue; // the band of the y axis's name
-        this.textPx(col, at, formatNumber(y), C.muted, { ...opts, align: 'right', base: 'middle' });
-      }
-    }
+    if (labels) this.gridLabels(step, axisLabels !== null);
     if (axisLabels) {
       this.textPx(w - 8, this.Y(0) - 9, axisLabels[0], C.muted, { size: 12, align: 'right' });
       // left of the axis: arrows mostly point into the right half, and their labels are opaque
       this.textPx(this.X(0) - 7, 14, axisLabels[1], C.muted, { size: 12, align: 'right' });
     }
+  }
+
+  /**
+   * The numbers of the grid lines. A number stands centred on its line, so one whose line is
+   * too near the canvas edge for it to fit is left out rather than moved off its line; a y
+   * number level with the row of x numbers (both gathered at an edge while the axes are out of
+   * view) is left out too, so the row reads as one scale.
+   */
+  private gridLabels(step: number, axisNamed: boolean): void {
+    const { w, h, C } = this;
+    const ls = labelStep(step, this.s, 32);
+    const opts = { size: 11, weight: 500, halo: false };
+    const half = opts.size / 2;
+    const fits = (centre: number, reach: number, size: number) =>
+      centre - reach >= EDGE_PX && centre + reach <= size - EDGE_PX;
+    const row = clamp(this.Y(0) + 4, 2, h - 14);
+    for (const x of multiplesIn(this.xmin, this.xmax, ls)) {
+      if (Math.abs(x) < EPS) continue;
+      const text = formatNumber(x);
+      const at = this.X(x);
+      if (!fits(at, this.textWidth(text, opts) / 2, w)) continue;
+      this.textPx(at, row, text, C.muted, { ...opts, align: 'center', base: 'top' });
+    }
+    const ys = multiplesIn(this.ymin, this.ymax, ls).filter((y) => Math.abs(y) >= EPS);
+    const texts = ys.map((y) => formatNumber(y));
+    const widest = Math.max(0, ...texts.map((text) => this.textWidth(text, opts)));
+    // right-aligned beside the y axis, or at an edge with room for the widest number
+    const col = clamp(this.X(0) - 5, Math.max(26, EDGE_PX + widest), w - 4);
+    ys.forEach((y, i) => {
+      const at = this.Y(y);
+      if (!fits(at, half, h)) return;
+      if (axisNamed && at < AXIS_NAME_BAND_PX) return; // the band of the y axis's name
+      if (at + half + ROW_GAP_PX > row && at - half - ROW_GAP_PX < row + opts.size) return;
+      this.textPx(col, at, texts[i], C.muted, { ...opts, align: 'right', base: 'middle' });
+    });
+  }
+
+  /** `textPx` at a world point moved by dx, dy pixels; kept inside the canvas while the point is in view. */
+  text(p: Pt, text: string, color: string, options: PlaneTextOptions = {}): void {
+    const { dx = 0, dy = 0, ...rest } = options;
+    const [x, y] = [this.X(p[0]), this.Y(p[1])];
+    this.drawText(x + dx, y + dy, text, color, rest, this.holds(x, y));
   }
 
   line(p: Pt, q: Pt, color: string, width = 2, dash?: Dash): void {
@@ -282,11 +321,6 @@ export class Plane2D extends CanvasView {
   handle(p: Pt, color: string): void {
     this.handlePx(this.X(p[0]), this.Y(p[1]), color);
   }
-  text(p: Pt, text: string, color: string, options: PlaneTextOptions = {}): void {
-    const { dx = 0, dy = 0, ...rest } = options;
-    this.textPx(this.X(p[0]) + dx, this.Y(p[1]) + dy, text, color, rest);
-  }
-
   /**
    * `text`, moved sideways just as far as it takes to keep the whole text inside the canvas: a
    * label beside a point near the edge stays readable instead of running off it.
