@@ -246,6 +246,57 @@ export class CanvasView {
     this.placeArrowLabel(ex, ey, -dy * side, dx * side, label, labelColor, EXIT_LABEL_GAP_PX, []);
   }
 
+  /**
+   * Many unlabelled arrows of one colour, each as `arrowPx` draws it (a dot where it is shorter
+   * than a pixel), stroked and filled as one path each: a vector field costs two drawing calls
+   * instead of two per arrow.
+   */
+  arrowsPx(
+    arrows: readonly (readonly [number, number, number, number])[],
+    color: string,
+    options: { w?: number; head?: number } = {},
+  ): void {
+    const { w = 2.5, head = 11 } = options;
+    const ctx = this.ctx;
+    const heads: (() => void)[] = [];
+    beginStroke(ctx, color, w);
+    for (const [x1, y1, x2, y2] of arrows) {
+      const m = Math.hypot(x2 - x1, y2 - y1);
+      if (m < 1) {
+        heads.push(() => {
+          ctx.moveTo(x2 + 3.5, y2);
+          ctx.arc(x2, y2, 3.5, 0, 2 * Math.PI);
+        });
+        continue;
+      }
+      const dx = (x2 - x1) / m;
+      const dy = (y2 - y1) / m;
+      const k = Math.min(head, 0.55 * m);
+      this.shafts.push([x1, y1, x2, y2]);
+      ctx.moveTo(x1, y1);
+      // a tip out of view has no head, and its shaft runs out over the edge
+      if (!this.holds(x2, y2, k)) {
+        ctx.lineTo(x2, y2);
+        continue;
+      }
+      ctx.lineTo(x2 - 0.8 * k * dx, y2 - 0.8 * k * dy);
+      const [bx, by, nx, ny] = [x2 - k * dx, y2 - k * dy, -dy * 0.45 * k, dx * 0.45 * k];
+      heads.push(() => {
+        ctx.moveTo(x2, y2);
+        ctx.lineTo(bx + nx, by + ny);
+        ctx.lineTo(bx - nx, by - ny);
+        ctx.closePath();
+      });
+    }
+    endStroke(ctx);
+    ctx.save();
+    ctx.fillStyle = color;
+    ctx.beginPath();
+    for (const draw of heads) draw();
+    ctx.fill();
+    ctx.restore();
+  }
+
   /** Draws an arrow label past the point (x, y) in the unit direction (ux, uy) (see `placeLabel`). */
   labelOffPoint(x: number, y: number, ux: number, uy: number, text: string, color: string): void {
     const tip = { x, y, r: HANDLE_RING_PX };

@@ -1,6 +1,6 @@
 import { afterEach, expect, test, vi } from 'vitest';
 import { Plane2D } from './plane2d';
-import { heatmapWithContours, surfaceMesh, zeroLines } from './plot';
+import { heatmapWithContours, surfaceMesh, vectorField, zeroLines } from './plot';
 import { Space3D } from './space3d';
 import { recordingContext } from './test-views';
 
@@ -84,4 +84,42 @@ test('a surface keeps its wireframe while the view is not turned', () => {
   draw();
   expect(calls.n).toBe(3 * 2 * 21 * 61);
   space.destroy();
+});
+
+/** A stand-in context that logs the path operations and counts strokes and fills. */
+function pathLog() {
+  const ops: string[] = [];
+  const calls = { stroke: 0, fill: 0 };
+  const ctx = new Proxy({} as Record<string | symbol, unknown>, {
+    get: (target, key) => {
+      if (key === 'stroke' || key === 'fill') return () => void calls[key]++;
+      if (['moveTo', 'lineTo', 'arc', 'closePath'].includes(String(key)))
+        return (...args: number[]) =>
+          void ops.push(`${String(key)} ${args.map((a) => a.toFixed(6)).join(' ')}`);
+      return key in target ? target[key] : () => {};
+    },
+    set: (target, key, value) => ((target[key] = value), true),
+  }) as unknown as CanvasRenderingContext2D;
+  return { ops, calls, ctx };
+}
+
+test('a vector field draws its arrows as arrowPx would, in one stroke and one fill', () => {
+  const p = plane();
+  const field = (x: number, y: number) => [y, x - 0.1 * y] as const;
+  const batch = pathLog();
+  p.ctx = batch.ctx;
+  vectorField(p, field, '#111', { cells: 6 });
+  expect(batch.calls).toEqual({ stroke: 1, fill: 1 });
+  // the same picture arrow by arrow: each shaft stroked, each head filled on its own
+  const single = pathLog();
+  p.ctx = single.ctx;
+  const arrowPx = p.arrowPx.bind(p);
+  const ends: number[][] = [];
+  p.arrowPx = (...args) => void ends.push(args.slice(0, 4) as number[]);
+  p.arrowsPx = (list) => list.forEach((a) => ends.push([...a]));
+  vectorField(p, field, '#111', { cells: 6 });
+  for (const [x1, y1, x2, y2] of ends) arrowPx(x1, y1, x2, y2, '#111', { w: 1.3, head: 6 });
+  expect(ends.length).toBeGreaterThan(20);
+  expect(single.calls.stroke).toBe(ends.length);
+  expect([...batch.ops].sort()).toEqual([...single.ops].sort());
 });

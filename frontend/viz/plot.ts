@@ -256,16 +256,14 @@ export function vectorField(
     }
   }
   if (!(longest > 0)) return;
-  for (const { x, y, u, v, len } of arrows) {
-    if (len < 1e-12) continue;
+  const ends = arrows.flatMap(({ x, y, u, v, len }) => {
+    if (len < 1e-12) return [];
     const half = (0.85 * spacing * Math.sqrt(len / longest)) / 2;
     const dx = (u / len) * half;
     const dy = (v / len) * half;
-    plane.arrowPx(plane.X(x - dx), plane.Y(y - dy), plane.X(x + dx), plane.Y(y + dy), color, {
-      w: 1.3,
-      head: 6,
-    });
-  }
+    return [[plane.X(x - dx), plane.Y(y - dy), plane.X(x + dx), plane.Y(y + dy)] as const];
+  });
+  plane.arrowsPx(ends, color, { w: 1.3, head: 6 });
 }
 
 export interface SurfaceMeshOptions {

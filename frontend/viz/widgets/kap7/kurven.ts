@@ -95,12 +95,30 @@ export interface CurvePoint {
   area: number | null;
 }
 
+const speedOf = (c: PlaneCurve) => (s: number) =>
+  Math.hypot(derivative(c.x, s), derivative(c.y, s));
+
+const totals = new Map<PlaneCurve, { length: number; area: number | null }>();
+
+/** The total length and, for a closed curve, the area: the same for every parameter value. */
+function curveTotals(c: PlaneCurve): { length: number; area: number | null } {
+  let found = totals.get(c);
+  if (!found) {
+    const sector = (s: number) => c.x(s) * derivative(c.y, s) - derivative(c.x, s) * c.y(s);
+    found = {
+      length: simpson(speedOf(c), c.t0, c.t1, 2000),
+      area: c.closed ? simpson(sector, c.t0, c.t1, 2000) / 2 : null,
+    };
+    totals.set(c, found);
+  }
+  return found;
+}
+
 export function curvePoint(c: PlaneCurve, slider: number): CurvePoint {
   const t = c.t0 + (c.t1 - c.t0) * slider;
-  const speedAt = (s: number) => Math.hypot(derivative(c.x, s), derivative(c.y, s));
   const d: Pt = [derivative(c.x, t), derivative(c.y, t)];
   const speed = Math.hypot(...d);
-  const length = simpson(speedAt, c.t0, c.t1, 2000);
+  const { length, area } = curveTotals(c);
   const still = speed < STANDSTILL * (length / (c.t1 - c.t0));
   const [xx, yy] = [secondDerivative(c.x, t), secondDerivative(c.y, t)];
   return {
@@ -109,16 +127,9 @@ export function curvePoint(c: PlaneCurve, slider: number): CurvePoint {
     d,
     speed,
     kappa: still ? null : (d[0] * yy - xx * d[1]) / speed ** 3,
-    lengthSoFar: simpson(speedAt, c.t0, t, 400),
+    lengthSoFar: simpson(speedOf(c), c.t0, t, 400),
     length,
-    area: c.closed
-      ? simpson(
-          (s) => c.x(s) * derivative(c.y, s) - derivative(c.x, s) * c.y(s),
-          c.t0,
-          c.t1,
-          2000,
-        ) / 2
-      : null,
+    area,
   };
 }
 

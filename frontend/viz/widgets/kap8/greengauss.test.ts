@@ -1,5 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import {
+  background,
   div,
   FIELDS,
   greenGaussReadout,
@@ -62,6 +63,10 @@ test('rot and div by central differences; the background shows them without thei
   const column = [-1.5, -0.3, 0.9, 2.2].map((y) => strengthAt('rot', green, -1.0125, y));
   expect(new Set(column).size).toBe(1);
   expect(strengthAt('div', gauss, 0.3, 0.7)).toBe(1.4);
+  // one function per field and kind, so the heat map keeps its picture during a drag
+  expect(background('rot', 0)).toBe(background('rot', 0));
+  expect(background('div', 0)).not.toBe(background('rot', 0));
+  expect(background('div', 1)(0.3, 0.7)).toBe(1.4);
 });
 
 test('moving the circle changes the sides but not the balance, and no −0', () => {

@@ -44,6 +44,23 @@ export function strengthAt(show: Background, F: Field2, x: number, y: number): n
   return Math.round((show === 'rot' ? rot(F, x, y) : div(F, x, y)) * 1e9) / 1e9;
 }
 
+const backgrounds = new Map<string, (x: number, y: number) => number>();
+
+/**
+ * The background's function of one field and kind, always the same function for the same pair:
+ * the heat map keeps its picture while only the circle is dragged.
+ */
+export function background(show: Background, field: number): (x: number, y: number) => number {
+  const key = `${show} ${field}`;
+  let fn = backgrounds.get(key);
+  if (!fn) {
+    const { F } = FIELDS[field];
+    fn = (x, y) => strengthAt(show, F, x, y);
+    backgrounds.set(key, fn);
+  }
+  return fn;
+}
+
 /** The square's edges, anticlockwise: point at t ∈ [0, 1], tangent d, outward normal n. */
 const SQUARE_EDGES: { at: (t: number) => Pt; d: Pt; n: Pt }[] = [
   { at: (t) => [t, 0], d: [1, 0], n: [0, -1] },

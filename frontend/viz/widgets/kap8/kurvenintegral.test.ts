@@ -4,7 +4,7 @@ import {
   kurvenintegralReadout,
   lineIntegral,
   pathDistance,
-  pathPoint,
+  pathOf,
   type KurvenintegralState,
 } from './kurvenintegral';
 
@@ -111,7 +111,7 @@ describe('a path through the pole of the vortex field', () => {
   test('the far half of the arc’s circle is no part of the arc', () => {
     // the arc over (−1; 0) → (1; 0) runs clockwise through (0; 1); (0; −1) is on its circle only
     const arc = { ...start, path: 'arc' as const, A: [-1, 0] as Pt, B: [1, 0] as Pt };
-    expect(pathPoint(arc, 0.5)[1]).toBeCloseTo(1, 12);
+    expect(pathOf(arc)(0.5)[1]).toBeCloseTo(1, 12);
     expect(pathDistance(arc, [0, 1])).toBeCloseTo(0, 12);
     expect(pathDistance(arc, [0, -1])).toBeCloseTo(Math.SQRT2, 12);
   });
@@ -119,7 +119,7 @@ describe('a path through the pole of the vortex field', () => {
 
 test('the paths start and end where they should', () => {
   const at = (path: KurvenintegralState['path'], t: number) =>
-    pathPoint({ ...start, path, M: [0.5, 0.5], r: 2 }, t).map((c) => Number(c.toFixed(12)));
+    pathOf({ ...start, path, M: [0.5, 0.5], r: 2 })(t).map((c) => Number(c.toFixed(12)));
   expect([at('circle', 0), at('circle', 0.25), at('circle', 1)]).toEqual([
     [2.5, 0.5],
     [0.5, 2.5],

@@ -53,14 +53,22 @@ const DIFF_STEP = 1e-6;
 /** A path closer to the pole than this meets it. */
 const MEETS = 1e-9;
 
-/** The path u(t), t in [0, 1]: anticlockwise circle, segment A → B, or the half circle over AB. */
-export function pathPoint(s: KurvenintegralState, t: number): Pt {
-  if (s.path === 'circle')
-    return [s.M[0] + s.r * Math.cos(2 * Math.PI * t), s.M[1] + s.r * Math.sin(2 * Math.PI * t)];
-  if (s.path === 'line') return vecOps.add(s.A, vecOps.mul(vecOps.sub(s.B, s.A), t));
+/**
+ * The path u(t), t in [0, 1]: anticlockwise circle, segment A → B, or the half circle over AB.
+ * Its constants are worked out once, since the integral samples it 12 000 times.
+ */
+export function pathOf(s: KurvenintegralState): (t: number) => Pt {
+  if (s.path === 'circle') {
+    const [[mx, my], r] = [s.M, s.r];
+    return (t) => [mx + r * Math.cos(2 * Math.PI * t), my + r * Math.sin(2 * Math.PI * t)];
+  }
+  const [[ax, ay], [bx, by]] = [s.A, s.B];
+  if (s.path === 'line') return (t) => [ax + t * (bx - ax), ay + t * (by - ay)];
   const { C, R, alpha } = arcOf(s.A, s.B);
-  const angle = alpha - Math.PI * t;
-  return [C[0] + R * Math.cos(angle), C[1] + R * Math.sin(angle)];
+  return (t) => [
+    C[0] + R * Math.cos(alpha - Math.PI * t),
+    C[1] + R * Math.sin(alpha - Math.PI * t),
+  ];
 }
 
 /** Centre, radius and start angle of the half circle over AB, run clockwise from A to B. */
@@ -94,11 +102,12 @@ export function pathDistance(s: KurvenintegralState, q: Pt): number {
 export function lineIntegral(s: KurvenintegralState): number {
   const { F, pole } = FIELDS[s.field];
   if (pole && pathDistance(s, pole) < MEETS) return NaN;
+  const path = pathOf(s);
   return simpson(
     (t) => {
-      const [x, y] = pathPoint(s, t);
-      const a = pathPoint(s, t + DIFF_STEP);
-      const b = pathPoint(s, t - DIFF_STEP);
+      const [x, y] = path(t);
+      const a = path(t + DIFF_STEP);
+      const b = path(t - DIFF_STEP);
       const [u, v] = F(x, y);
       return (u * (a[0] - b[0]) + v * (a[1] - b[1])) / (2 * DIFF_STEP);
     },
