@@ -71,6 +71,23 @@ DEFINE EVENT OVERWRITE profile_deleted ON profile WHEN $event = 'DELETE' THEN {
     DELETE comment WHERE author = $before.id;
 };
 
+-- The server always keeps an administrator who can sign in: the last active one can be neither
+-- demoted, blocked nor deleted, by another administrator, by itself or by root. Every such change
+-- also writes the one guard record, so two administrators demoting each other at the same moment
+-- conflict and only one of them commits; without it, each would still see the other as admin.
+DEFINE TABLE OVERWRITE admin_guard SCHEMAFULL PERMISSIONS NONE;
+DEFINE FIELD OVERWRITE changed ON admin_guard TYPE datetime;
+
+DEFINE EVENT OVERWRITE last_admin ON profile
+    WHEN $before.role = 'admin' AND $before.blocked != true
+        AND ($event = 'DELETE' OR $after.role != 'admin' OR $after.blocked = true)
+    THEN {
+        UPSERT admin_guard:only SET changed = time::now();
+        IF count(SELECT id FROM profile WHERE role = 'admin' AND blocked != true) = 0 {
+            THROW "Der letzte Admin kann weder herabgestuft noch gesperrt noch gelöscht werden.";
+        };
+    };
+
 -- ---------------------------------------------------------------------------------------------
 -- Invitations. The code itself is never stored, only its SHA-256, and nobody reads that back.
 
