@@ -45,6 +45,19 @@ export async function signedUpClient(url: string, name: string, code: string): P
   return db;
 }
 
+/** A client of the server at `url`, signed in as an existing profile. */
+export async function signedInClient(url: string, name: string, password: string) {
+  const db = nodeClient();
+  await db.connect(url, { namespace: 'zahlenhain', database: 'lernhilfe', reconnect: false });
+  await db.signin({
+    namespace: 'zahlenhain',
+    database: 'lernhilfe',
+    access: 'profile',
+    variables: { name, password },
+  });
+  return db;
+}
+
 const made: AccountState[] = [];
 
 /** An account whose stored mode is online with the given address; `init` has not run yet. */
