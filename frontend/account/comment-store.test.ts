@@ -2,46 +2,26 @@
 // CommentStore against the real test server: writing, editing and deleting by the author and by
 // an administrator, refusals for everybody else reported as failures, and the counts per chapter.
 import type { Surreal } from 'surrealdb';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  SEED_ADMIN,
-  SEED_INVITES,
-  startTestServer,
-  type TestServer,
-} from '../../tests/database/test-server.mjs';
+import { describe, expect, it } from 'vitest';
 import { CommentState, NOT_SIGNED_IN } from './comment-store.svelte';
 import { RefusedWriteError } from './server-query';
-import { signedInClient, signedUpClient } from './testing/test-account';
+import { useServerClients } from './testing/test-account';
 
-let server: TestServer;
-const clients: Surreal[] = [];
-let names = 0;
-
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(async () => {
-  await Promise.all(clients.map((db) => db.close()));
-  await server.close();
-});
+const test = useServerClients();
 
 /** A comment store on the connection of a new member, and its name. */
 async function member() {
-  const name = `leser${++names}`;
-  const db = await signedUpClient(server.url, name, SEED_INVITES.open.code);
-  clients.push(db);
-  return { store: new CommentState({ surreal: db }), name };
+  const name = test.uniqueName('leser');
+  return { store: new CommentState({ surreal: await test.member(name) }), name };
 }
 
 async function administrator() {
-  const db = await signedInClient(server.url, SEED_ADMIN.name, SEED_ADMIN.password);
-  clients.push(db);
-  return new CommentState({ surreal: db });
+  return new CommentState({ surreal: await test.admin() });
 }
 
 /** The comment texts of a chapter as root sees them. */
 async function storedTexts(chapter: string): Promise<string[]> {
-  const [rows] = await server.root(
+  const [rows] = await test.server.root(
     'SELECT text, created FROM comment WHERE chapter = $chapter ORDER BY created',
     { chapter },
   );

@@ -1,14 +1,8 @@
 // @vitest-environment node
 // Invitation codes and their status, and the invitation and user queries against the real test
 // server: who may make, see, revoke and delete invitations, and change, block and delete profiles.
-import type { Surreal } from 'surrealdb';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  SEED_ADMIN,
-  SEED_INVITES,
-  startTestServer,
-  type TestServer,
-} from '../../tests/database/test-server.mjs';
+import { describe, expect, it } from 'vitest';
+import { SEED_ADMIN } from '../../tests/database/test-server.mjs';
 import {
   createInvite,
   deleteInvite,
@@ -21,7 +15,7 @@ import {
   type InviteRow,
 } from './invitations';
 import { RefusedWriteError } from './server-query';
-import { signedInClient, signedUpClient } from './testing/test-account';
+import { useServerClients } from './testing/test-account';
 import { deleteUser, listUsers, setUserBlocked, setUserRole } from './user-admin';
 
 describe('newInviteCode', () => {
@@ -90,40 +84,26 @@ Der Code gilt bis 30. Dezember 2026.`);
 });
 
 describe('against the server', () => {
-  let server: TestServer;
-  const clients: Surreal[] = [];
-  let names = 0;
-
-  beforeAll(async () => {
-    server = await startTestServer();
-  });
-  afterAll(async () => {
-    await Promise.all(clients.map((db) => db.close()));
-    await server.close();
-  });
+  const test = useServerClients();
 
   /** A new profile with a role, signed in on a client of its own, with its name and key. */
   async function profile(role: 'mitglied' | 'tutor' | 'admin') {
-    const name = `${role}${++names}`;
-    const db = await signedUpClient(server.url, name, SEED_INVITES.open.code);
-    clients.push(db);
-    await server.root('UPDATE profile SET role = $role WHERE name = $name', { role, name });
-    const [[id]] = (await server.root('SELECT VALUE meta::id(id) FROM profile WHERE name = $name', {
-      name,
-    })) as string[][];
+    const name = test.uniqueName(role);
+    const db = await test.member(name);
+    await test.server.root('UPDATE profile SET role = $role WHERE name = $name', { role, name });
+    const [[id]] = (await test.server.root(
+      'SELECT VALUE meta::id(id) FROM profile WHERE name = $name',
+      { name },
+    )) as string[][];
     return { db, name, id };
   }
 
-  async function admina() {
-    const db = await signedInClient(server.url, SEED_ADMIN.name, SEED_ADMIN.password);
-    clients.push(db);
-    return db;
-  }
+  const admina = () => test.admin();
 
   /** Signs a new client up with the code; true when the server took it. */
   async function signsUp(code: string) {
     try {
-      clients.push(await signedUpClient(server.url, `neu${++names}`, code));
+      await test.member(test.uniqueName('neu'), code);
       return true;
     } catch {
       return false;

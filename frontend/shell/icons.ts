@@ -69,6 +69,13 @@ export const icons = {
       'M5.5 7.5V5a2.5 2.5 0 0 1 5 0v2.5',
     ],
   },
+  /** Comments: a speech balloon. */
+  comments: {
+    symbol: '💬',
+    paths: [
+      'M3 2.5h10a1 1 0 0 1 1 1v6.5a1 1 0 0 1-1 1H7.5L4.5 13.5V11H3a1 1 0 0 1-1-1V3.5a1 1 0 0 1 1-1z',
+    ],
+  },
 } as const satisfies Record<string, IconShape>;
 
 export type IconName = keyof typeof icons;

@@ -1,5 +1,6 @@
 // What the root layout starts once per document, and what it does on a change of profile.
 import { AccountStore } from '$lib/account/account-store.svelte';
+import { CommentStore } from '$lib/account/comment-store.svelte';
 import { documentRegistry } from '$lib/documents/lecture-documents';
 import { learningData } from '$lib/stores/learning-data.svelte';
 import { setupState } from './setup-state.svelte';
@@ -18,7 +19,8 @@ export async function startShell(): Promise<void> {
   }
 }
 
-/** Every page then sees the learning data of the store that owns it now. */
+/** Every page then sees the learning data of the store that owns it now, and its comment counts. */
 export async function profileChanged(): Promise<void> {
   await learningData.reload();
+  await CommentStore.refresh();
 }

@@ -2,7 +2,14 @@
 // memory, and clients that reach the server through Node's WebSocket.
 import { createServer } from 'node:net';
 import { Surreal } from 'surrealdb';
+import { afterAll, beforeAll } from 'vitest';
 import WebSocket from 'ws';
+import {
+  SEED_ADMIN,
+  SEED_INVITES,
+  startTestServer,
+  type TestServer,
+} from '../../../tests/database/test-server.mjs';
 import { MemoryStorage } from '$lib/stores/testing/memory-storage';
 import { AccountState } from '../account-store.svelte';
 import { MODE_KEY } from '../mode-setting';
@@ -80,4 +87,39 @@ export async function closedPort(): Promise<number> {
   const { port } = server.address() as { port: number };
   await new Promise((resolve) => server.close(resolve));
   return port;
+}
+
+/**
+ * A test server for the file's tests, started before them and closed, with every client made
+ * through it, after them.
+ */
+export function useServerClients() {
+  let server: TestServer | undefined;
+  const clients: Surreal[] = [];
+  let names = 0;
+  beforeAll(async () => {
+    server = await startTestServer();
+  });
+  afterAll(async () => {
+    await Promise.all(clients.map((db) => db.close().catch(() => undefined)));
+    await server?.close();
+  });
+  const running = () => {
+    if (!server) throw new Error('the test server starts before the tests');
+    return server;
+  };
+  const kept = (db: Surreal) => (clients.push(db), db);
+  return {
+    get server() {
+      return running();
+    },
+    /** A name no other profile of the file has. */
+    uniqueName: (prefix: string) => `${prefix}${++names}`,
+    /** A client signed up as a new member with the name, by default with the open invitation. */
+    member: async (name: string, code: string = SEED_INVITES.open.code) =>
+      kept(await signedUpClient(running().url, name, code)),
+    /** A client signed in as the seeded administrator. */
+    admin: async () =>
+      kept(await signedInClient(running().url, SEED_ADMIN.name, SEED_ADMIN.password)),
+  };
 }
