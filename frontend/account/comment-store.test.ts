@@ -3,11 +3,12 @@
 // an administrator, refusals for everybody else reported as failures, and the counts per chapter.
 import type { Surreal } from 'surrealdb';
 import { describe, expect, it } from 'vitest';
+import { SEED_ADMIN, SEED_INVITES, startTestServer } from '../../tests/database/test-server.mjs';
 import { CommentState, NOT_SIGNED_IN } from './comment-store.svelte';
 import { RefusedWriteError } from './server-query';
 import { useServerClients } from './testing/test-account';
 
-const test = useServerClients();
+const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
 /** A comment store on the connection of a new member, and its name. */
 async function member() {
@@ -16,7 +17,7 @@ async function member() {
 }
 
 async function administrator() {
-  return new CommentState({ surreal: await test.admin() });
+  return new CommentState({ surreal: await test.signIn(SEED_ADMIN.name, SEED_ADMIN.password) });
 }
 
 /** The comment texts of a chapter as root sees them. */

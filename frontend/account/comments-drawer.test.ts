@@ -2,6 +2,7 @@
 // The comment drawer's rules against the real test server: writing, editing, the armed deletion,
 // and what the drawer says when the server refuses or cannot be read.
 import { describe, expect, it, vi } from 'vitest';
+import { SEED_ADMIN, SEED_INVITES, startTestServer } from '../../tests/database/test-server.mjs';
 import { CommentState } from './comment-store.svelte';
 import {
   CommentsDrawerState,
@@ -11,11 +12,14 @@ import {
 } from './comments-drawer.svelte';
 import { useServerClients } from './testing/test-account';
 
-const test = useServerClients();
+const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
 /** A drawer on chapter 4 for a new member (or the administrator), with its store. */
 async function drawerOf(who: 'member' | 'admin') {
-  const db = who === 'admin' ? await test.admin() : await test.member(test.uniqueName('schreiber'));
+  const db =
+    who === 'admin'
+      ? await test.signIn(SEED_ADMIN.name, SEED_ADMIN.password)
+      : await test.member(test.uniqueName('schreiber'));
   const store = new CommentState({ surreal: db });
   const rendered = vi.fn(async () => {});
   return { store, rendered, drawer: new CommentsDrawerState(store, () => 'kap4', rendered) };

@@ -2,7 +2,7 @@
 // Invitation codes and their status, and the invitation and user queries against the real test
 // server: who may make, see, revoke and delete invitations, and change, block and delete profiles.
 import { describe, expect, it } from 'vitest';
-import { SEED_ADMIN } from '../../tests/database/test-server.mjs';
+import { SEED_ADMIN, SEED_INVITES, startTestServer } from '../../tests/database/test-server.mjs';
 import {
   createInvite,
   deleteInvite,
@@ -84,7 +84,7 @@ Der Code gilt bis 30. Dezember 2026.`);
 });
 
 describe('against the server', () => {
-  const test = useServerClients();
+  const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
   /** A new profile with a role, signed in on a client of its own, with its name and key. */
   async function profile(role: 'mitglied' | 'tutor' | 'admin') {
@@ -98,7 +98,7 @@ describe('against the server', () => {
     return { db, name, id };
   }
 
-  const admina = () => test.admin();
+  const admina = () => test.signIn(SEED_ADMIN.name, SEED_ADMIN.password);
 
   /** Signs a new client up with the code; true when the server took it. */
   async function signsUp(code: string) {

@@ -2,12 +2,12 @@
 // The account menu's rules against the real test server: the form, the take-over of the
 // device's card progress, and a failed take-over that says so and leaves the device as it was.
 import { afterAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { SEED_INVITES } from '../../tests/database/test-server.mjs';
+import { SEED_INVITES, startTestServer } from '../../tests/database/test-server.mjs';
 import { MemoryStorage } from '$lib/stores/testing/memory-storage';
 import { ProfileMenuState, TAKE_OVER_FAILED } from './profile-menu.svelte';
 import { closeAccounts, onlineAccount, useServerClients } from './testing/test-account';
 
-const test = useServerClients();
+const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
 // The device stores of an account keep their entries in the page's local storage.
 beforeEach(() => {

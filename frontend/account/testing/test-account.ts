@@ -4,12 +4,6 @@ import { createServer } from 'node:net';
 import { Surreal } from 'surrealdb';
 import { afterAll, beforeAll } from 'vitest';
 import WebSocket from 'ws';
-import {
-  SEED_ADMIN,
-  SEED_INVITES,
-  startTestServer,
-  type TestServer,
-} from '../../../tests/database/test-server.mjs';
 import { MemoryStorage } from '$lib/stores/testing/memory-storage';
 import { AccountState } from '../account-store.svelte';
 import { MODE_KEY } from '../mode-setting';
@@ -89,16 +83,23 @@ export async function closedPort(): Promise<number> {
   return port;
 }
 
+/** What the tests need of the test server (its module lies outside the front end). */
+interface RunningServer {
+  url: string;
+  root(query: string, vars?: Record<string, unknown>): Promise<unknown[]>;
+  close(): Promise<void>;
+}
+
 /**
  * A test server for the file's tests, started before them and closed, with every client made
- * through it, after them.
+ * through it, after them. New members sign up with `openCode` unless given another code.
  */
-export function useServerClients() {
-  let server: TestServer | undefined;
+export function useServerClients(start: () => Promise<RunningServer>, openCode: string) {
+  let server: RunningServer | undefined;
   const clients: Surreal[] = [];
   let names = 0;
   beforeAll(async () => {
-    server = await startTestServer();
+    server = await start();
   });
   afterAll(async () => {
     await Promise.all(clients.map((db) => db.close().catch(() => undefined)));
@@ -115,11 +116,11 @@ export function useServerClients() {
     },
     /** A name no other profile of the file has. */
     uniqueName: (prefix: string) => `${prefix}${++names}`,
-    /** A client signed up as a new member with the name, by default with the open invitation. */
-    member: async (name: string, code: string = SEED_INVITES.open.code) =>
+    /** A client signed up as a new member with the name. */
+    member: async (name: string, code: string = openCode) =>
       kept(await signedUpClient(running().url, name, code)),
-    /** A client signed in as the seeded administrator. */
-    admin: async () =>
-      kept(await signedInClient(running().url, SEED_ADMIN.name, SEED_ADMIN.password)),
+    /** A client signed in as an existing profile. */
+    signIn: async (name: string, password: string) =>
+      kept(await signedInClient(running().url, name, password)),
   };
 }
