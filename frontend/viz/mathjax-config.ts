@@ -1,7 +1,7 @@
 // The one MathJax set-up (TeX in, SVG out) of the app, shared by the page's loader and by the
 // build step that typesets the course texts ahead of time, so both give the same markup. Notes,
 // own cards and comments are typeset at run time too, so no TeX may reach links, classes,
-// styles, ids or extension loading.
+// styles, ids, extension loading or the macros of later formulas.
 
 interface MmlNode {
   attributes?: { getAllAttributes(): Record<string, unknown> };
@@ -43,7 +43,9 @@ export function mathJaxConfig(ready: (mathJax: MathJaxGlobal) => void) {
       processEscapes: false,
       // Without require and autoload no extension can be pulled in, among them html (\href,
       // \class, \style, \cssId), bbox (CSS styles), unicode and color; the course needs none.
-      packages: { '[-]': ['require', 'autoload'] },
+      // Without newcommand no typed text (a comment, an imported note) can redefine \frac or
+      // \sqrt with \renewcommand or \def for every formula typeset after it in the page.
+      packages: { '[-]': ['require', 'autoload', 'newcommand'] },
     },
     svg: { fontCache: 'global' },
     options: { enableMenu: false },

@@ -1,6 +1,7 @@
 // The course texts typeset at build time against the page's own run-time typesetter in Chromium:
 // a sample of texts from every chapter gives the same nodes and the same glyphs both ways, TeX
-// cannot make links, classes, styles or ids on either path, and a broken formula stops the build.
+// cannot make links, classes, styles or ids on either path, typed TeX cannot redefine the macros
+// of later formulas, and a broken formula stops the build.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
@@ -186,6 +187,23 @@ test('TeX makes no links, classes, styles or ids and loads no extension, at run 
     mathJaxRequests.filter((path) => path.includes('/extensions/')),
     [],
   );
+});
+
+test('a definition in one typed text changes no formula typeset later', async () => {
+  const later = await page.evaluate(async () => {
+    const typed = document.getElementById('runtime');
+    typed.textContent = String.raw`\(\renewcommand{\frac}[2]{\text{FALSCH}}\def\sqrt#1{\text{FALSCH}}\)`;
+    await window.app.typeset([typed]);
+    const card = document.getElementById('built');
+    card.textContent = String.raw`\(\frac{1}{2} + \sqrt{2}\)`;
+    await window.app.typeset([card]);
+    return {
+      fraction: card.querySelectorAll('[data-mml-node="mfrac"]').length,
+      root: card.querySelectorAll('[data-mml-node="msqrt"]').length,
+      text: card.querySelectorAll('[data-mml-node="mtext"]').length,
+    };
+  });
+  assert.deepEqual(later, { fraction: 1, root: 1, text: 0 });
 });
 
 test('punctuation touching a formula stays with it in built texts too', async () => {
