@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -103,6 +105,62 @@ result<std::string> temporary_name() {
     return name + ".tmp";
 }
 
+// A spare file written whole and on the disk under its hidden name, or why not.
+struct spare_outcome {
+    int number = 0;
+    // False when the error came from creating the file, before any byte was written.
+    bool opened = true;
+};
+
+// The bytes in a file that has no name until it is whole, so a writer killed halfway leaves
+// nothing behind. Nothing when the folder's file system has no unnamed files or the file cannot
+// be given a name here (linking an open descriptor by itself needs a privilege; its path under
+// /proc does not).
+std::optional<spare_outcome> write_unnamed(int folder, const std::string& spare,
+                                           const std::string& bytes) {
+    unique_fd file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+    if (!file.valid()) {
+        return std::nullopt;
+    }
+    int number = write_all(file.get(), bytes);
+    if (number == 0 && ::fsync(file.get()) != 0) {
+        number = errno;
+    }
+    if (number != 0) {
+        return spare_outcome{number};
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+    if (::linkat(file.get(), "", folder, spare.c_str(), AT_EMPTY_PATH) != 0 &&
+        ::linkat(AT_FDCWD, self.c_str(), folder, spare.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        return std::nullopt;
+    }
+    if (const int closed = file.close(); closed != 0) {
+        ::unlinkat(folder, spare.c_str(), 0);
+        return spare_outcome{closed};
+    }
+    return spare_outcome{};
+}
+
+// The same under its name from the start, where unnamed files are not to be had.
+spare_outcome write_named(int folder, const std::string& spare, const std::string& bytes) {
+    unique_fd file(::openat(folder, spare.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file.valid()) {
+        return {errno, false};
+    }
+    int number = write_all(file.get(), bytes);
+    if (number == 0 && ::fsync(file.get()) != 0) {
+        number = errno;
+    }
+    if (const int closed = file.close(); number == 0) {
+        number = closed;
+    }
+    if (number != 0) {
+        ::unlinkat(folder, spare.c_str(), 0);
+    }
+    return {number};
+}
+
 } // namespace
 
 result<fs_plugin::target> fs_plugin::checked(result<path_args> args) const {
@@ -169,8 +227,9 @@ invoke_result fs_plugin::mkdir(const invoke_call& call) const {
 }
 
 // The bytes go to a new file beside the target, reach the disk, and only then take its name in
-// one rename: a crash or a killed process leaves the old version, parallel writes leave one of
-// them whole, and a hard link to the old file is replaced instead of written through.
+// one rename: a crash or a killed process leaves the old version (and, where the file system has
+// unnamed files, no spare file either), parallel writes leave one of them whole, and a hard link
+// to the old file is replaced instead of written through.
 invoke_result fs_plugin::write_file(const invoke_call& call) const {
     if (!call.raw_body) {
         return fail(error_code::invalid_argument, "unexpected invoke body");
@@ -209,26 +268,17 @@ invoke_result fs_plugin::write_file(const invoke_call& call) const {
     if (!temporary.ok()) {
         return temporary.failure();
     }
-    const char* spare = temporary.value().c_str();
-    unique_fd file(
-        ::openat(folder.get(), spare, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!file.valid()) {
-        return io_failure(failed_open, args.path, errno);
+    const std::string& spare = temporary.value();
+    auto written = write_unnamed(folder.get(), spare, *call.raw_body);
+    if (!written) {
+        written = write_named(folder.get(), spare, *call.raw_body);
     }
-    int number = write_all(file.get(), *call.raw_body);
-    if (number == 0 && ::fsync(file.get()) != 0) {
-        number = errno;
+    if (written->number != 0) {
+        return io_failure(written->opened ? failed_write : failed_open, args.path, written->number);
     }
-    if (const int closed = file.close(); number == 0) {
-        number = closed;
-    }
-    if (number != 0) {
-        ::unlinkat(folder.get(), spare, 0);
-        return io_failure(failed_write, args.path, number);
-    }
-    if (::renameat(folder.get(), spare, folder.get(), name.c_str()) != 0) {
-        number = errno;
-        ::unlinkat(folder.get(), spare, 0);
+    if (::renameat(folder.get(), spare.c_str(), folder.get(), name.c_str()) != 0) {
+        const int number = errno;
+        ::unlinkat(folder.get(), spare.c_str(), 0);
         return io_failure(failed_open, args.path, number);
     }
     return invoke_payload::of_json(nullptr);

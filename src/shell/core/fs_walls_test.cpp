@@ -9,6 +9,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -168,38 +171,92 @@ TEST_F(FileWalls, AFolderSwappedForALinkOutsideNeverLeadsThere) {
     EXPECT_EQ(outside_state(), before);
 }
 
-// Waits for the writer's spare file to hold bytes, then kills the writer.
-bool kill_mid_write(pid_t writer, const fs::path& folder) {
-    for (auto deadline = std::chrono::steady_clock::now() + 20s;
-         std::chrono::steady_clock::now() < deadline;) {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-            if (entry.path().filename().string().starts_with(".zahlenhain-") &&
-                entry.file_size(ignored) > (1u << 20)) {
-                return ::kill(writer, SIGKILL) == 0;
-            }
-        }
+// In a forked writer run by root: goes on as an ordinary user, as students run the program, who
+// lack the privilege to name an open unnamed file through its descriptor alone.
+void write_as_student(const fs::path& top, const fs::path& app_data) {
+    if (::geteuid() != 0) {
+        return;
     }
-    return false;
+    constexpr auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(top, readable);
+    fs::permissions(app_data, readable);
+    fs::permissions(app_data / "dokumente", fs::perms::all);
+    constexpr uid_t nobody = 65534;
+    if (::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0) {
+        ::_exit(2);
+    }
 }
 
-TEST_F(FileWalls, AWriterKilledMidWriteLeavesTheOldFile) {
+// The kernel itself ends the writer halfway: past the file size limit a write raises SIGXFSZ,
+// which ends the process then and there, so there is no race to win against a busy machine.
+TEST_F(FileWalls, AWriterKilledMidWriteLeavesTheOldFileAndNothingElse) {
     const std::string old = "%PDF-1.7 die alte Fassung";
     ASSERT_TRUE(write("dokumente%2Fskript.pdf", old).ok());
+    constexpr rlim_t limit = rlim_t{1} << 20;
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        (void)write("dokumente%2Fskript.pdf", "%PDF-" + std::string(std::size_t{256} << 20, 'n'));
+        write_as_student(folder_.path(), app_data_);
+        sigset_t blocked;
+        ::sigemptyset(&blocked);
+        ::sigaddset(&blocked, SIGXFSZ);
+        const rlimit size{limit, limit};
+        // Not dumpable: the killed writer leaves no core file anywhere.
+        if (::signal(SIGXFSZ, SIG_DFL) == SIG_ERR ||
+            ::sigprocmask(SIG_UNBLOCK, &blocked, nullptr) != 0 ||
+            ::prctl(PR_SET_DUMPABLE, 0) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            ::_exit(2);
+        }
+        (void)write("dokumente%2Fskript.pdf", std::string(4 * limit, 'n'));
         ::_exit(0);
     }
-    const bool killed = kill_mid_write(writer, app_data_ / "dokumente");
     int status = 0;
-    ::waitpid(writer, &status, 0);
-    ASSERT_TRUE(killed && WIFSIGNALED(status)) << "the writer finished before it could be killed";
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+        << "the writer was not ended halfway, status " << status;
     EXPECT_EQ(content("dokumente/skript.pdf"), old);
+    // No half-written spare file stays behind to fill the disk, seen by nobody.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(app_data_ / "dokumente")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"skript.pdf"});
     // The next write goes through as usual.
     ASSERT_TRUE(write("dokumente%2Fskript.pdf", "%PDF-neu").ok());
     EXPECT_EQ(content("dokumente/skript.pdf"), "%PDF-neu");
+}
+
+TEST_F(FileWalls, ASpareFileGetsItsNameOnlyOnceItIsWhole) {
+    const fs::path folder = app_data_ / "dokumente";
+    const unique_fd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    ASSERT_TRUE(watch.valid());
+    ASSERT_GE(::inotify_add_watch(watch.get(), folder.c_str(), IN_MODIFY), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        write_as_student(folder_.path(), app_data_);
+        ::_exit(write("dokumente%2Fskript.pdf", std::string(std::size_t{4} << 20, 'n')).ok() ? 0
+                                                                                             : 1);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(content("dokumente/skript.pdf").size(), std::size_t{4} << 20);
+    // No byte was written into the spare file while it had a name in the folder.
+    std::vector<std::string> written_named;
+    alignas(inotify_event) char events[1 << 16];
+    for (ssize_t got = 0; (got = ::read(watch.get(), events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            // An unnamed file's writes are reported under "#" and its inode number.
+            if (event->len > 0 && std::string_view(event->name).starts_with(".zahlenhain-")) {
+                written_named.emplace_back(event->name);
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    EXPECT_EQ(written_named, std::vector<std::string>{});
 }
 
 TEST_F(FileWalls, ParallelWritesLeaveOneWholeVersion) {
