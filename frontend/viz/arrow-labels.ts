@@ -38,10 +38,13 @@ export function beyondTip(
   return { at: [tip[0] + gap * d[0], tip[1] + gap * d[1]], align, base };
 }
 
-type PlaneLike = Pick<Plane2D, 'X' | 'Y' | 'textPx'>;
+type PlaneLike = Pick<Plane2D, 'X' | 'Y' | 'textPx' | 'subscriptTextPx'>;
 const toPx = (view: PlaneLike, q: Pt): Pt => [view.X(q[0]), view.Y(q[1])];
 
-/** Draws `text` beside the middle of the arrow from → to (world points), away from `away`. */
+/**
+ * Draws `text` beside the middle of the arrow from → to (world points), away from `away`;
+ * with `subscript` the text carries it as a real subscript (a_b).
+ */
 export function labelBeside(
   view: PlaneLike,
   from: Pt,
@@ -49,9 +52,12 @@ export function labelBeside(
   away: Pt,
   text: string,
   color: string,
+  subscript?: string,
 ): void {
   const [x, y] = besideAnchor(toPx(view, from), toPx(view, to), toPx(view, away));
-  view.textPx(x, y, text, color, { align: 'center', base: 'middle' });
+  const options = { align: 'center', base: 'middle' } as const;
+  if (subscript) view.subscriptTextPx(x, y, text, subscript, color, options);
+  else view.textPx(x, y, text, color, options);
 }
 
 /** Draws `text` wholly beyond the tip of the arrow from → tip (world points). */

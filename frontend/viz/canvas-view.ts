@@ -55,6 +55,9 @@ export const EDGE_PX = 3;
 /** Gap between a shaft that leaves the canvas and its label, and how far back from the edge it stands. */
 const EXIT_LABEL_GAP_PX = 8;
 const EXIT_LABEL_BACK_PX = 22;
+/** A subscript's size and how far it sits below the name's line, as shares of the font size. */
+const SUBSCRIPT_SCALE = 0.75;
+const SUBSCRIPT_DROP = 0.3;
 
 /**
  * Saves the context and begins a stroked path with round joins and caps; the caller adds the
@@ -437,6 +440,60 @@ export class CanvasView {
     ctx.fillStyle = color;
     ctx.fillText(text, x, y);
     ctx.restore();
+  }
+
+  /**
+   * A label beginning `gap` px right of x; where the canvas ends before the label would, it
+   * ends `gap` px left of x instead, over the bar or mark it names.
+   */
+  textAfterPx(
+    x: number,
+    y: number,
+    text: string,
+    color: string,
+    options: TextOptions = {},
+    gap = 8,
+  ): void {
+    const fits = x + gap + this.textWidth(text, options) <= this.w - EDGE_PX;
+    this.textPx(fits ? x + gap : x - gap, y, text, color, {
+      ...options,
+      align: fits ? 'left' : 'right',
+    });
+  }
+
+  /**
+   * A name with a subscript (a_b drawn as a with a lowered, smaller b), aligned as a whole like
+   * `textPx` and kept inside the canvas the same way.
+   */
+  subscriptTextPx(
+    x: number,
+    y: number,
+    main: string,
+    sub: string,
+    color: string,
+    options: TextOptions = {},
+  ): void {
+    const { align = 'left', base = 'alphabetic', size = 13, weight = 600 } = options;
+    const subSize = Math.round(SUBSCRIPT_SCALE * size);
+    const mainW = this.textWidth(main, { size, weight });
+    const width = mainW + this.textWidth(sub, { size: subSize, weight });
+    let [left, at] = [x - textReach(width, size, align, base).left, y];
+    if (this.holds(x, y))
+      [left, at] = anchorInside(left, y, textReach(width, size, 'left', base), {
+        w: this.w,
+        h: this.h,
+        edge: EDGE_PX,
+      });
+    const rest = { ...options, align: 'left' as const };
+    this.drawText(left, at, main, color, rest, false);
+    this.drawText(
+      left + mainW,
+      at + SUBSCRIPT_DROP * size,
+      sub,
+      color,
+      { ...rest, size: subSize },
+      false,
+    );
   }
 
   polyPx(
