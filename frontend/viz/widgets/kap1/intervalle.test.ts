@@ -4,6 +4,7 @@ import {
   intervalleReadout,
   intervalOf,
   intervalText,
+  readEnd,
   type IntervalInput,
 } from './intervalle';
 
@@ -66,5 +67,64 @@ describe('intervalleReadout', () => {
     [at({ a: -0 }), '[0, 3) = { x ∈ ℝ : 0 ≤ x &lt; 3 }'],
   ])('condition of %j', (input, line) => {
     expect(intervalleReadout(input, 0)).toContain(`<p class="big">${line}</p>`);
+  });
+});
+
+describe('reading an end field', () => {
+  test.each([
+    // typed, last value in use, value in use, message, error
+    ['3', -2, 3, '', false],
+    ['−2,5', 0, -2.5, '', false],
+    ['0.001', -2, 0, 'a = 0,001 wird auf zwei Nachkommastellen gerundet: 0.', false],
+    ['-0.004', 1, 0, 'a = −0,004 wird auf zwei Nachkommastellen gerundet: 0.', false],
+    ['2.345', 1, 2.35, 'a = 2,345 wird auf zwei Nachkommastellen gerundet: 2,35.', false],
+    ['1000000', 1, 1000000, '', false],
+    ['', -2, -2, 'Das Feld a ist leer. Es gilt weiter a = −2.', true],
+    ['  ', 3, 3, 'Das Feld a ist leer. Es gilt weiter a = 3.', true],
+    [
+      '1e308',
+      -2,
+      -2,
+      'a = 1e308 liegt nicht zwischen −1000000 und 1000000. Es gilt weiter a = −2.',
+      true,
+    ],
+    [
+      '1e400',
+      -2,
+      -2,
+      'a = 1e400 liegt nicht zwischen −1000000 und 1000000. Es gilt weiter a = −2.',
+      true,
+    ],
+    [
+      '-1000001',
+      0.5,
+      0.5,
+      'a = -1000001 liegt nicht zwischen −1000000 und 1000000. Es gilt weiter a = 0,5.',
+      true,
+    ],
+    [
+      'abc',
+      1,
+      1,
+      'Im Feld a steht keine Zahl zwischen −1000000 und 1000000. Es gilt weiter a = 1.',
+      true,
+    ],
+  ])('%j (last %d) gives %d', (typed, last, value, message, error) => {
+    expect(readEnd('a', typed, last)).toEqual({ value, message, error });
+  });
+
+  test('a number field that could not read its input hands over no text: not "leer"', () => {
+    expect(readEnd('b', '', 3, true).message).toBe(
+      'Im Feld b steht keine Zahl zwischen −1000000 und 1000000. Es gilt weiter b = 3.',
+    );
+  });
+
+  test.each([
+    // a, b as the readout rounds them, brackets, point: the readout's claims hold for them
+    [0.001, 0.3, 'x = 0 ∈ [0; 0,3)'],
+    [0, 0.001, 'leeres Intervall'],
+  ])('a = %d, b = %d: what the readout says is true of the numbers it shows', (a, b, claim) => {
+    const input = at({ a: readEnd('a', String(a), 0).value, b: readEnd('b', String(b), 0).value });
+    expect(intervalleReadout(input, 0)).toContain(claim);
   });
 });

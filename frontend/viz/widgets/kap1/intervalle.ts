@@ -1,6 +1,58 @@
 // An interval from two ends, each finite or infinite, open or closed, and whether x lies in it.
-import { formatNumber as f } from '$lib/viz';
+import { escapeHtml, formatNumber as f, MINUS } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
+
+/** The largest end a field takes: the readout writes every digit, and the line shows −6 … 6. */
+export const END_LIMIT = 1_000_000;
+
+/**
+ * What a field's text gives as an end: the value in use and, when the student should know
+ * something about it, a German sentence (`error` when the field's text was not taken).
+ */
+export interface EndReading {
+  value: number;
+  message: string;
+  error: boolean;
+}
+
+/**
+ * Reads an end field. The number is taken as the readout writes it (two decimals), so every
+ * statement the readout makes holds for the interval in use ("x = 0 ∈ [0; 0,3)" for a = 0,001,
+ * "[0; 0)" is empty). An empty field, one the browser could not read (`unreadable`: a number
+ * field hands over no text for "abc" or "1e400") or a number beyond ±END_LIMIT keeps the last
+ * value in use and says so.
+ */
+export function readEnd(
+  name: 'a' | 'b',
+  text: string,
+  last: number,
+  unreadable = false,
+): EndReading {
+  const typed = text.trim();
+  const x = Number(typed.replace(',', '.').replace(/^\u2212/, '-'));
+  const keep = `Es gilt weiter ${name} = ${f(last)}.`;
+  const range = `${MINUS}${END_LIMIT} und ${END_LIMIT}`;
+  if (unreadable || (typed !== '' && Number.isNaN(x)))
+    return {
+      value: last,
+      message: `Im Feld ${name} steht keine Zahl zwischen ${range}. ${keep}`,
+      error: true,
+    };
+  if (typed === '')
+    return { value: last, message: `Das Feld ${name} ist leer. ${keep}`, error: true };
+  if (!(Math.abs(x) <= END_LIMIT)) {
+    const message = `${name} = ${escapeHtml(typed)} liegt nicht zwischen ${range}. ${keep}`;
+    return { value: last, message, error: true };
+  }
+  const shown = f(x);
+  const value = Number(shown.replace(',', '.').replace(MINUS, '-'));
+  const precise = f(x, 12);
+  const message =
+    precise === shown
+      ? ''
+      : `${name} = ${precise} wird auf zwei Nachkommastellen gerundet: ${shown}.`;
+  return { value, message, error: false };
+}
 
 export interface IntervalInput {
   /** The field values; an infinite end ignores its field. */
