@@ -1,6 +1,5 @@
 import { describe, expect, test } from 'vitest';
 import {
-  barLabel,
   bigopHtml,
   sumBars,
   sumLimits,
@@ -132,20 +131,5 @@ describe('bars', () => {
     expect(bars.map((b) => b.decreased)).toEqual([false, true]);
     const product = sumBars(run('prod', 'inv', 1, 2));
     expect([product.bottom, product.top, product.bars[0].prev]).toEqual([0, 1, 1]);
-  });
-});
-
-describe('bar labels', () => {
-  const big = run('prod', 'pow2', 0, 12);
-  test.each([
-    // run, bar, slot width, label
-    ['Π 2^k', big, 12, 200, '302231454903657293676544'],
-    ['Π 2^k', big, 12, 70, '3,02·10²³'],
-    ['Π 2^k', big, 12, 43.8, '3·10²³'],
-    ['Π 2^k', big, 12, 20, ''],
-    ['Π 2^k', big, 3, 43.8, '64'],
-    ['Π 1/k', run('prod', 'inv', 1, 12), 11, 43.8, '0'],
-  ] as const)('%s, bar %i in %d px: "%s"', (_, r, i, slot, label) => {
-    expect(barLabel(r, i, slot)).toBe(label);
   });
 });

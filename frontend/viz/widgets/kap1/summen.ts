@@ -1,5 +1,5 @@
 // Sums and products over k = m … n of a chosen term, with their partial results as bars.
-import { clamp, formatNumber as f, MINUS, superscriptDigits } from '$lib/viz';
+import { clamp, formatNumber as f, MINUS } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 
 export type SumMode = 'sum' | 'prod';
@@ -68,6 +68,16 @@ export const MAX_LIMIT = 12;
 export function sumLimits(mField: number, nField: number, term: SumTerm): { m: number; n: number } {
   const limit = (v: number) => clamp(Math.round(v), 0, MAX_LIMIT) + 0; // + 0 turns −0 into 0
   return { m: Math.max(term.lowest, limit(mField)), n: limit(nField) };
+}
+
+/** The number a limit field holds, or null while it holds none (empty, or a half-typed "−"). */
+export function fieldNumber(text: string): number | null {
+  const t = text
+    .trim()
+    .replace(',', '.')
+    .replace(/^\u2212/, '-');
+  const x = t === '' ? NaN : Number(t);
+  return Number.isFinite(x) ? x : null;
 }
 
 export interface SumRun {
@@ -180,25 +190,4 @@ export function sumBars(run: SumRun): { bottom: number; top: number; bars: SumBa
     return { x: i + 0.5, prev, cur, decreased: cur < prev };
   });
   return { bottom: Math.min(...extremes), top: Math.max(...extremes), bars };
-}
-
-/** Advance of one character of the 11 px monospace bar labels. */
-const LABEL_CHAR_PX = 6.6;
-
-/**
- * The partial result over bar i as it fits a slot of `slotPx`: the readout's text when it fits,
- * else a power of ten with as many significant digits as fit ("3,02·10²³"), else nothing. The
- * readout below always carries the full value.
- */
-export function barLabel(run: SumRun, i: number, slotPx: number): string {
-  const text = partialText(run, i, 3);
-  // a few pixels apart, so neighbouring labels never touch
-  const room = Math.floor((slotPx - 4) / LABEL_CHAR_PX);
-  if (text.length <= room) return text;
-  for (let digits = 3; digits >= 1; digits--) {
-    const [mantissa, exponent] = run.partials[i].toExponential(digits - 1).split('e');
-    const compact = `${mantissa.replace('.', ',').replace('-', MINUS)}·10${superscriptDigits(Number(exponent))}`;
-    if (compact.length <= room) return compact;
-  }
-  return '';
 }
