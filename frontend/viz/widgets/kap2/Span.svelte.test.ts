@@ -51,3 +51,16 @@ test('a target beyond the sliders: the sliders stop at their ends and the exact 
     '<span class="pill warn">Exakt wäre λ = 4,91, μ = −3,64. Das liegt außerhalb der Regler.</span>',
   );
 });
+
+test('u and v dragged to the origin: only the origin, and solving says so', () => {
+  open();
+  w.drag([2, 0.5], [0, 0]);
+  w.drag([0.5, 1.5], [0, 0]);
+  expect(w.lines()[2]).toBe(
+    'linear abhängig u und v sind beide der Nullvektor: span{u, v} = {0} ist nur der Ursprung. Jeder andere Punkt ist unerreichbar.',
+  );
+  w.click('button.solve');
+  expect(w.lines().at(-1)).toBe(
+    'u und v sind beide der Nullvektor: Nur der Ursprung ist erreichbar.',
+  );
+});

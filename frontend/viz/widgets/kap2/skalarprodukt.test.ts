@@ -29,11 +29,31 @@ test('a = (2, 0), b = (0, 3): orthogonal, 90°', () => {
   expect(html).toContain(`<b class="c-green">${v('0', '0')}</b>, Länge 0</p>`);
 });
 
-test('b at the origin: norms only, no angle, no pill, no projection', () => {
+test('b at the origin: the norms, and that the angle is not defined (nor the projection)', () => {
   expect(skalarproduktReadout([3, 2], [0, 0], true)).toBe(
     '<p>a · b = a₁b₁ + a₂b₂ = 3·0 + 2·0 = <b>0</b></p>' +
-      '<p>‖a‖ = √(3² + 2²) = 3,606 &nbsp; ‖b‖ = √(0² + 0²) = 0</p>',
+      '<p>‖a‖ = √(3² + 2²) = 3,606 &nbsp; ‖b‖ = √(0² + 0²) = 0</p>' +
+      '<p><span class="pill warn">Winkel φ nicht definiert</span> b ist der Nullvektor und hat keine Richtung. Auch die Projektion a_b auf b gibt es nicht.</p>',
   );
+});
+
+test.each([
+  // a, b, projection shown, the sentence after the pill
+  [[0, 0], [4, -0.5], true, 'a ist der Nullvektor und hat keine Richtung.'],
+  [
+    [0, 0],
+    [0, 0],
+    true,
+    'a und b sind der Nullvektor und haben keine Richtung. Auch die Projektion a_b auf b gibt es nicht.',
+  ],
+  [[3, 2], [0, 0], false, 'b ist der Nullvektor und hat keine Richtung.'],
+] as const)('a = %j, b = %j: no angle, and why', (a, b, projection, sentence) => {
+  const html = skalarproduktReadout(a, b, projection);
+  expect(html).toContain(
+    `<p><span class="pill warn">Winkel φ nicht definiert</span> ${sentence}</p>`,
+  );
+  expect(html).not.toContain('cos φ');
+  expect(html).not.toContain('orthogonal');
 });
 
 test('without the checkbox the projection paragraph is left out', () => {

@@ -39,6 +39,24 @@ export function anglePill(s: number): string {
   return pill('bad', 'a · b &lt; 0: stumpfer Winkel (über 90°)');
 }
 
+/**
+ * Why there is no angle: the zero vector has no direction (a · b = 0 then says nothing about
+ * an angle); without b's direction there is no projection a_b either.
+ */
+export function undefinedAngle(
+  aNonzero: boolean,
+  bNonzero: boolean,
+  showProjection: boolean,
+): string {
+  const which =
+    !aNonzero && !bNonzero
+      ? 'a und b sind der Nullvektor und haben'
+      : `${aNonzero ? 'b' : 'a'} ist der Nullvektor und hat`;
+  const projection =
+    showProjection && !bNonzero ? ' Auch die Projektion a_b auf b gibt es nicht.' : '';
+  return `${pill('warn', 'Winkel φ nicht definiert')} ${which} keine Richtung.${projection}`;
+}
+
 export function skalarproduktReadout(a: Pt, b: Pt, showProjection: boolean): string {
   const { s, na, nb, angle, projection } = scalarFacts(a, b);
   // a negative component is squared in parentheses: (−1)², not −1²
@@ -54,6 +72,7 @@ export function skalarproduktReadout(a: Pt, b: Pt, showProjection: boolean): str
       `<p>${anglePill(s)}</p>`,
     );
   }
+  if (!angle) parts.push(`<p>${undefinedAngle(na > EPS, nb > EPS, showProjection)}</p>`);
   if (showProjection && projection) {
     parts.push(
       `<p>a_b = (a·b)/(b·b) · b = ${f(s)}/${f(nb * nb)} · ${vec(b)} = <b class="c-green">${vec(projection.p)}</b>, Länge ${f(Math.abs(s) / nb, 3)}</p>`,

@@ -1,6 +1,6 @@
 import { expect, test } from 'vitest';
 import { sliderValue } from '$lib/viz/widget-kit';
-import { isHit, solveFor, solveMessage, spanReadout, type SpanState } from './span';
+import { isHit, solveFor, solveMessage, spanKind, spanReadout, type SpanState } from './span';
 
 // the λ and μ sliders of the widget
 const slider = { min: '-4', max: '4', step: '0.1' };
@@ -26,6 +26,27 @@ test('u = (1, 1), v = (2, 2): dependent, no solution', () => {
   expect(solveFor(dependent.u, dependent.v, dependent.b)).toBeNull();
   expect(solveMessage(null)).toBe(
     '<p><span class="pill warn">u und v sind abhängig: Nur Punkte auf der gelben Geraden sind erreichbar.</span></p>',
+  );
+});
+
+test.each([
+  ['u = v = 0', [0, 0], [0, 0], 'origin'],
+  ['u = 0, v ≠ 0', [0, 0], [1, 2], 'line'],
+  ['u ∥ v', [1, 1], [-2, -2], 'line'],
+  ['u, v independent', [1, 0], [0, 1], 'plane'],
+] as const)('%s spans the %s', (_, u, v, kind) => {
+  expect(spanKind(u, v)).toBe(kind);
+});
+
+test('u = v = 0: the span is only the origin, never a line', () => {
+  const zero = { ...start, u: [0, 0], v: [0, 0] } as const;
+  const html = spanReadout(zero);
+  expect(html).toContain(
+    '<p><span class="pill bad">linear abhängig</span> u und v sind beide der Nullvektor: span{u, v} = {0} ist nur der Ursprung. Jeder andere Punkt ist unerreichbar.</p>',
+  );
+  expect(html).not.toContain('Gerade');
+  expect(solveMessage(solveFor(zero.u, zero.v, zero.b), spanKind(zero.u, zero.v))).toBe(
+    '<p><span class="pill warn">u und v sind beide der Nullvektor: Nur der Ursprung ist erreichbar.</span></p>',
   );
 });
 
