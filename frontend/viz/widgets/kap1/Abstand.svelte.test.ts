@@ -1,5 +1,11 @@
 import { afterEach, expect, test } from 'vitest';
-import { mountWidget, type MountedWidget } from '$lib/viz/widgets/shared/mount-widget';
+import { insideCanvas } from '$lib/viz/test-views';
+import {
+  CANVAS_H,
+  CANVAS_W,
+  mountWidget,
+  type MountedWidget,
+} from '$lib/viz/widgets/shared/mount-widget';
 import Abstand from './Abstand.svelte';
 
 let w: MountedWidget;
@@ -27,4 +33,16 @@ test('a drag takes the nearer point: y to 2 gives equality, then x onto y gives 
   ]);
   w.dragLine(3, 2);
   expect(w.lines()[0]).toBe('d(x, y) = |x − y| = |2 − 2| = 0 = |y − x|');
+});
+
+test('x = 5, y = −5: the bar labels stay inside the canvas', () => {
+  open().dragLine(3, 5);
+  w.dragLine(-1.5, -5);
+  w.clearTexts();
+  w.views[0].render();
+  const labels = w.drawn.filter((t) => t.text === '|x| + |y|' || t.text === '|x + y|');
+  expect(labels.map((t) => [t.text, insideCanvas(t, CANVAS_W, CANVAS_H)])).toEqual([
+    ['|x| + |y|', true],
+    ['|x + y|', true],
+  ]);
 });

@@ -1,5 +1,11 @@
 import { afterEach, expect, test } from 'vitest';
-import { mountWidget, type MountedWidget } from '$lib/viz/widgets/shared/mount-widget';
+import { insideCanvas } from '$lib/viz/test-views';
+import {
+  CANVAS_H,
+  CANVAS_W,
+  mountWidget,
+  type MountedWidget,
+} from '$lib/viz/widgets/shared/mount-widget';
 import Schranken from './Schranken.svelte';
 
 let w: MountedWidget;
@@ -42,4 +48,12 @@ test('[0, 2] with sup and inf shown: both attained; (0, 2) with s = −0,5: witn
     's ist untere Schranke ✓',
     'sup M = 2: liegt nicht in M, also hat M kein Maximum',
   ]);
+});
+
+test('s dragged to the left end: its label "s = −1,5" stays inside the canvas', () => {
+  open().dragLine(1.6, -1.5);
+  w.clearTexts();
+  w.views[0].render();
+  const label = w.drawn.find((t) => t.text === 's = −1,5');
+  expect(label && insideCanvas(label, CANVAS_W, CANVAS_H)).toBe(true);
 });

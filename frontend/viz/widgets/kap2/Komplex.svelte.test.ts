@@ -1,5 +1,11 @@
 import { afterEach, expect, test } from 'vitest';
-import { mountWidget, type MountedWidget } from '$lib/viz/widgets/shared/mount-widget';
+import { insideCanvas } from '$lib/viz/test-views';
+import {
+  CANVAS_H,
+  CANVAS_W,
+  mountWidget,
+  type MountedWidget,
+} from '$lib/viz/widgets/shared/mount-widget';
 import Komplex from './Komplex.svelte';
 
 let w: MountedWidget;
@@ -50,4 +56,16 @@ test('eight roots of 1, labelled z₀ … z₇, 45° apart; z₂ has no handle t
   w.drag([1, 1.5], [3, 3]);
   w.click('button[data-v="mul"]');
   expect(w.readout()).toContain('<p>z₂ = 1 + 1,5i ');
+});
+
+test('z₁⁸ far outside the view: its arrow is labelled inside, and so is every power in view', () => {
+  open().click('button[data-v="pow"]');
+  w.setInput('.nrow input', 8);
+  w.clearTexts();
+  w.views[0].render();
+  const label = w.drawn.find((t) => t.text === 'z₁⁸');
+  expect(label && insideCanvas(label, CANVAS_W, CANVAS_H)).toBe(true);
+  // z² = 3 + 4i lies at the top edge of the view; its label stays on the canvas
+  const square = w.drawn.find((t) => t.text === 'z²');
+  expect(square && insideCanvas(square, CANVAS_W, CANVAS_H)).toBe(true);
 });

@@ -1,5 +1,11 @@
 import { afterEach, expect, test } from 'vitest';
-import { mountWidget, type MountedWidget } from '$lib/viz/widgets/shared/mount-widget';
+import { boxesApart, insideCanvas, textBox } from '$lib/viz/test-views';
+import {
+  CANVAS_H,
+  CANVAS_W,
+  mountWidget,
+  type MountedWidget,
+} from '$lib/viz/widgets/shared/mount-widget';
 import Vektoren from './Vektoren.svelte';
 
 let w: MountedWidget;
@@ -32,4 +38,21 @@ test('dragging x moves the sum', () => {
   open();
   w.drag([3, 1], [4, -1]);
   expect(w.readout()).toMatch(/^<p>x \+ y = <span class="vec"><span>4<\/span><span>−1<\/span>/);
+});
+
+test('x dragged into the top right corner with λx: both names inside, apart, off the handle', () => {
+  open().click('button[data-v="scale"]');
+  // the view shows x up to 7,5 and y up to 6: x is pinned to the corner
+  w.drag([3, 1], [9, 9]);
+  w.clearTexts();
+  w.views[0].render();
+  const names = w.drawn.filter((t) => t.text === 'x' || t.text === 'λx');
+  expect(names.map((t) => [t.text, insideCanvas(t, CANVAS_W, CANVAS_H)])).toEqual([
+    ['λx', true],
+    ['x', true],
+  ]);
+  const [a, b] = names.map(textBox);
+  expect(boxesApart(a, b, 2)).toBe(true);
+  // the handle ring of x (radius 9,8 px) in the corner stays uncovered
+  for (const box of [a, b]) expect(Math.max(CANVAS_W - box.right, box.top)).toBeGreaterThan(9.8);
 });
