@@ -4,7 +4,7 @@
 // (turning a space changes its picture instead), and the reset button mounts it anew; each space
 // also turns under a finger without scrolling the page. Every widget is photographed in light and
 // dark at the desktop width and at a phone's, into out/widget-shots/<chapter>/ (or
-// $WIDGET_SHOTS/<chapter>/) for looking at. The same tables drive the redraw benchmark (bench-widgets.mjs).
+// $WIDGET_SHOTS/<chapter>/) for looking at, with every text of its canvases inside them. The same tables drive the redraw benchmark (bench-widgets.mjs).
 //
 // A table row: { topic, plane: { span, cx, cy } | line: { min, max } | chart: { xmin, xmax } |
 //   space: true, drag: { from, to } (world points, or line or chart x values, pressed halfway
@@ -77,6 +77,64 @@ export async function clickFirst(page, row) {
   for (const selector of row.first ?? []) await page.click(`#${row.topic} .widget ${selector}`);
 }
 
+/**
+ * Runs in the page before its scripts: every canvas keeps the texts of its last picture (a
+ * picture starts with clearing the whole canvas) with the box each text's glyphs cover, in CSS
+ * pixels of the canvas, its colour and font, so tests can tell where the labels stand.
+ */
+function recordCanvasTexts() {
+  const proto = CanvasRenderingContext2D.prototype;
+  const { fillText, clearRect } = proto;
+  proto.clearRect = function (x, y, w, h) {
+    const c = this.canvas;
+    if (x <= 0 && y <= 0 && w >= c.width && h >= c.height) c.drawnTexts = [];
+    return clearRect.call(this, x, y, w, h);
+  };
+  proto.fillText = function (text, x, y, ...rest) {
+    const m = this.measureText(text);
+    const t = this.getTransform();
+    const k = this.canvas.width / (this.canvas.getBoundingClientRect().width || 1);
+    const [px, py] = [(t.a * x + t.c * y + t.e) / k, (t.b * x + t.d * y + t.f) / k];
+    (this.canvas.drawnTexts ??= []).push({
+      text,
+      left: px - m.actualBoundingBoxLeft,
+      right: px + m.actualBoundingBoxRight,
+      top: py - m.actualBoundingBoxAscent,
+      bottom: py + m.actualBoundingBoxDescent,
+      color: String(this.fillStyle),
+      font: this.font,
+    });
+    return fillText.call(this, text, x, y, ...rest);
+  };
+}
+
+/**
+ * The texts each canvas of the topic's widget drew in its last picture, with the canvas's
+ * size: [{ w, h, texts: [{ text, left, right, top, bottom, color, font }] }].
+ */
+export const canvasTexts = (page, topic) =>
+  page.locator(`#${topic} .widget canvas`).evaluateAll((canvases) =>
+    canvases.map((c) => {
+      const box = c.getBoundingClientRect();
+      return { w: box.width, h: box.height, texts: c.drawnTexts ?? [] };
+    }),
+  );
+
+/**
+ * The texts of the canvases that are cut by a canvas edge or reach closer than `edge` px to it,
+ * described; a text wholly beyond the edge (the name of a point out of view) is not shown at all.
+ */
+export const textsAtTheEdge = (canvases, edge = 1) =>
+  canvases.flatMap(({ w, h, texts }, i) =>
+    texts
+      .filter((t) => t.right > 0 && t.left < w && t.bottom > 0 && t.top < h)
+      .filter((t) => t.left < edge || t.right > w - edge || t.top < edge || t.bottom > h - edge)
+      .map(
+        (t) =>
+          `canvas ${i}: "${t.text}" at x ${t.left.toFixed(1)}…${t.right.toFixed(1)} of ${w}, y ${t.top.toFixed(1)}…${t.bottom.toFixed(1)} of ${h}`,
+      ),
+  );
+
 /** Opens chapter pages on one served build and one Chromium for the calling test file. */
 export function chapterWidgets(chapter) {
   const site = useBuiltSite();
@@ -85,6 +143,7 @@ export function chapterWidgets(chapter) {
     /** The chapter page, hydrated, with every script error collected. */
     async open(colorScheme = 'light', viewport = VIEWPORTS.desktop) {
       const opened = await site.newPage({ viewport, colorScheme });
+      await opened.page.addInitScript(recordCanvasTexts);
       await opened.page.goto(site.url + 'visualisierungen/' + chapter, {
         waitUntil: 'networkidle',
       });
@@ -253,6 +312,9 @@ export function checkChapterWidgets(chapter, rows) {
             (el) => el.getBoundingClientRect().right - innerWidth,
           );
           assert.ok(overflow <= 0, `${topic} fits a ${viewport.width} px wide page`);
+          // and every label on its canvases stands inside them
+          const cut = textsAtTheEdge(await canvasTexts(page, topic));
+          assert.deepEqual(cut, [], `${topic} at ${viewport.width} px: texts inside the canvas`);
           await root.screenshot({ path: join(dir, `${topic}-${size}-${scheme}.png`) });
         }
         assert.deepEqual(errors, []);
