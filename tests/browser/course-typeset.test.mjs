@@ -1,7 +1,8 @@
 // The course texts typeset at build time against the page's own run-time typesetter in Chromium:
 // a sample of texts from every chapter gives the same nodes and the same glyphs both ways, TeX
-// cannot make links, classes, styles or ids on either path, typed TeX cannot redefine the macros
-// of later formulas, and a broken formula stops the build.
+// cannot make links, classes, styles or ids on either path, typed TeX can neither redefine the
+// macros of later formulas nor stop them with a formula nested too deep, and a broken formula
+// stops the build.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
@@ -204,6 +205,37 @@ test('a definition in one typed text changes no formula typeset later', async ()
     };
   });
   assert.deepEqual(later, { fraction: 1, root: 1, text: 0 });
+});
+
+// A note holds 20,000 characters, an own card's side 4,000: room for a formula nested hundreds
+// or thousands of levels deep. Such a formula once overflowed the stack in a step of MathJax
+// after compiling, which left it in the page's document and every later formula of the page
+// untypeset until a reload, and cost seconds of a frozen page before that.
+test('a typed formula nested too deep shows its error box and stops no later formula', async () => {
+  const nested = {
+    subscripts: 'x_{'.repeat(300) + '1' + '}'.repeat(300),
+    deeper: 'x_{'.repeat(1200) + '1' + '}'.repeat(1200),
+    groups: '{'.repeat(4000) + 'x' + '}'.repeat(4000),
+    brackets: String.raw`\left(`.repeat(1500) + 'x' + String.raw`\right)`.repeat(1500),
+  };
+  const outcomes = await page.evaluate(async (cases) => {
+    const typed = document.getElementById('runtime');
+    const card = document.getElementById('built');
+    const seen = {};
+    for (const [label, tex] of Object.entries(cases)) {
+      typed.textContent = `\\(${tex}\\)`;
+      await window.app.typeset([typed]);
+      card.textContent = String.raw`\(\frac{1}{2}\)`;
+      await window.app.typeset([card]);
+      seen[label] = {
+        refused: typed.querySelectorAll('[data-mml-node="merror"]').length,
+        later: card.querySelectorAll('[data-mml-node="mfrac"]').length,
+      };
+    }
+    return seen;
+  }, nested);
+  const fine = { refused: 1, later: 1 };
+  assert.deepEqual(outcomes, { subscripts: fine, deeper: fine, groups: fine, brackets: fine });
 });
 
 test('punctuation touching a formula stays with it in built texts too', async () => {
