@@ -46,8 +46,13 @@ const HANDLE_STROKE_PX = 2.6;
 export const HANDLE_RING_PX = HANDLE_RADIUS_PX + HANDLE_STROKE_PX / 2;
 /** Gap between an arrow label and its tip, counted from the ring a handle there would have. */
 const ARROW_LABEL_GAP_PX = HANDLE_RING_PX + 4;
+/** The size and weight of a label placed off a point. */
+interface LabelText {
+  size: number;
+  weight: number;
+}
 /** Arrow labels name what the student drags, so they are a size larger than other labels. */
-const ARROW_LABEL_TEXT = { size: 14, weight: 700 };
+const ARROW_LABEL_TEXT: LabelText = { size: 14, weight: 700 };
 /** A label keeps this much room around a text it steps around, so the two do not read as one. */
 const OBSTACLE_PAD_PX = 6;
 /** Texts keep this distance from the canvas edge. */
@@ -300,10 +305,21 @@ export class CanvasView {
     ctx.restore();
   }
 
-  /** Draws an arrow label past the point (x, y) in the unit direction (ux, uy) (see `placeLabel`). */
-  labelOffPoint(x: number, y: number, ux: number, uy: number, text: string, color: string): void {
+  /**
+   * Draws an arrow label (or, with `style`, another name) past the point (x, y) in the unit
+   * direction (ux, uy), clear of a handle ring there (see `placeLabel`).
+   */
+  labelOffPoint(
+    x: number,
+    y: number,
+    ux: number,
+    uy: number,
+    text: string,
+    color: string,
+    style = ARROW_LABEL_TEXT,
+  ): void {
     const tip = { x, y, r: HANDLE_RING_PX };
-    this.placeArrowLabel(x, y, ux, uy, text, color, ARROW_LABEL_GAP_PX, [tip]);
+    this.placeArrowLabel(x, y, ux, uy, text, color, ARROW_LABEL_GAP_PX, [tip], style);
   }
 
   private placeArrowLabel(
@@ -315,9 +331,10 @@ export class CanvasView {
     color: string,
     gap: number,
     rings: Ring[],
+    style = ARROW_LABEL_TEXT,
   ): void {
-    const halfW = this.textWidth(text, ARROW_LABEL_TEXT) / 2;
-    const size = { halfW, halfH: ARROW_LABEL_TEXT.size / 2, gap };
+    const halfW = this.textWidth(text, style) / 2;
+    const size = { halfW, halfH: style.size / 2, gap };
     const canvas = { w: this.w, h: this.h, edge: EDGE_PX };
     const box = placeLabel(x, y, ux, uy, size, canvas, {
       boxes: this.labelBoxes,
@@ -326,7 +343,7 @@ export class CanvasView {
     });
     this.labelBoxes.push(box);
     this.textPx(box.x, box.y, text, color, {
-      ...ARROW_LABEL_TEXT,
+      ...style,
       align: 'center',
       base: 'middle',
     });

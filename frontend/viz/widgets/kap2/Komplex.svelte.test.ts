@@ -1,5 +1,6 @@
 import { afterEach, expect, test } from 'vitest';
-import { insideCanvas } from '$lib/viz/test-views';
+import { HANDLE_RING_PX } from '$lib/viz/canvas-view';
+import { boxesApart, insideCanvas, textBox } from '$lib/viz/test-views';
 import {
   CANVAS_H,
   CANVAS_W,
@@ -68,4 +69,28 @@ test('z₁⁸ far outside the view: its arrow is labelled inside, and so is ever
   // z² = 3 + 4i lies at the top edge of the view; its label stays on the canvas
   const square = w.drawn.find((t) => t.text === 'z²');
   expect(square && insideCanvas(square, CANVAS_W, CANVAS_H)).toBe(true);
+});
+
+test('z¹ lies under the handle of z₁: its name steps out past the ring and off "z₁"', () => {
+  open().click('button[data-v="pow"]');
+  w.clearTexts();
+  w.views[0].render();
+  // the view: span 9 over 600 px, centred on (0,6; 0,9)
+  const px = ([x, y]: [number, number]) => [
+    300 + ((x - 0.6) * 600) / 9,
+    225 - ((y - 0.9) * 600) / 9,
+  ];
+  const named = (text: string) => w.drawn.find((t) => t.text === text)!;
+  const [power, z1] = [textBox(named('z¹')), textBox(named('z₁'))];
+  const [hx, hy] = px([2, 1]);
+  const gapToRing = Math.hypot(
+    Math.max(power.left - hx, hx - power.right, 0),
+    Math.max(power.top - hy, hy - power.bottom, 0),
+  );
+  expect(gapToRing).toBeGreaterThan(HANDLE_RING_PX);
+  expect(boxesApart(power, z1, 2)).toBe(true);
+  // a power away from the handle keeps its place 6 px right of and above its dot
+  const [x2, y2] = px([3, 4]);
+  expect(named('z²').x).toBeCloseTo(x2 + 6, 9);
+  expect(named('z²').y).toBeCloseTo(y2 - 6, 9);
 });
