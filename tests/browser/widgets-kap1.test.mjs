@@ -98,5 +98,10 @@ test('Intervalle on the page: too large and empty ends are refused in German, a 
   for (const control of ['input.a', '.seg.left button[data-v="c"]', '.seg.left button[data-v="o"]'])
     assert.ok(await page.isDisabled(`#intervalle ${control}`), `${control} is disabled`);
   assert.ok(await page.isEnabled('#intervalle input.b'));
+  // and the bracket chosen before does not look chosen: −∞ has none
+  assert.equal(
+    await page.$eval('#intervalle .seg.left button.on', (b) => getComputedStyle(b).backgroundColor),
+    'rgba(0, 0, 0, 0)',
+  );
   await context.close();
 });
