@@ -75,6 +75,16 @@ test('the steps: imports move on by themselves, going back in time stops that, t
   assert.equal(await wizard.locator('li.done .n').textContent(), '✓');
   await wizard.getByRole('button', { name: "Los geht's" }).click();
   assert.equal(await heading(wizard), 'Wo soll dein Lernstand liegen?');
+  // The step applies the chooser's setting and moves on only once it is in force.
+  const mode = wizard.locator('.mc');
+  assert.match(await mode.locator('label.opt.on').textContent(), /^\s*Nur auf diesem Gerät/);
+  assert.equal(await mode.locator('.acts').count(), 0, 'no apply button of its own');
+  await mode.locator('label.opt', { hasText: 'Mit Server' }).click();
+  await mode.locator('#mc-url').fill('');
+  await wizard.getByRole('button', { name: 'Weiter' }).click();
+  await mode.getByText('Bitte eine gültige Serveradresse eingeben.').waitFor();
+  assert.equal(await heading(wizard), 'Wo soll dein Lernstand liegen?');
+  await mode.locator('label.opt', { hasText: 'Nur auf diesem Gerät' }).click();
   await wizard.getByRole('button', { name: 'Weiter' }).click();
 
   assert.equal(await heading(wizard), 'Skript hinzufügen');
