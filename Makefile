@@ -70,6 +70,7 @@ bench: host
 	node benchmarks/documents.mjs $(OUT)/zahlenhain-automation
 	node benchmarks/online-stores.mjs
 	node benchmarks/search.mjs
+	node benchmarks/formula.mjs
 	node benchmarks/backup.mjs
 
 CXX_SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'benchmarks/*.cpp')

@@ -1,6 +1,9 @@
 // The formula language of the function fields: a tokenizer and a recursive-descent compiler
 // that builds a tree of small closures once per edit (never eval or Function), so the thousands
 // of evaluations per redraw do not re-parse the text. Errors are short German sentences.
+// Evaluation gives exactly the values of the plain operations in the formula's order; the tree
+// only avoids work: constants folded, arguments read in place, squares multiplied, and costly
+// parts in one variable remembered.
 
 export type Token = { t: 'num'; v: number } | { t: 'id'; v: string } | { t: 'op'; v: string };
 
@@ -90,12 +93,224 @@ export function tokenizeFormula(text: string): Token[] {
 /** A node of the compiled tree: evaluates with the argument list. */
 type Node = (args: readonly number[]) => number;
 
-type Piece = { kind: 'fn'; name: string } | { kind: 'value'; node: Node };
+/** Which variables a part of the formula depends on: one variable's index, or one of these. */
+const SEVERAL = -1;
+const NONE = -2;
 
-const constant =
-  (v: number): Node =>
-  () =>
-    v;
+/**
+ * What the compiler knows of a part of the formula: a constant (worked out once, while
+ * compiling), one argument, or a closure. A parent reads constants and arguments in its own
+ * closure instead of calling one for each: a call of another closure is what evaluation costs
+ * most, apart from powers and functions. `costly` marks a part that calls one of those.
+ */
+type Expr =
+  | { kind: 'const'; value: number }
+  | { kind: 'arg'; index: number }
+  | { kind: 'node'; node: Node; uses: number; costly: boolean };
+
+const constant = (value: number): Expr => ({ kind: 'const', value });
+const closure = (node: Node, uses: number, costly: boolean): Expr => ({
+  kind: 'node',
+  node,
+  uses,
+  costly,
+});
+
+function toNode(e: Expr): Node {
+  if (e.kind === 'node') return e.node;
+  if (e.kind === 'arg') {
+    const i = e.index;
+    return (v) => v[i];
+  }
+  const c = e.value;
+  return () => c;
+}
+
+const usesOf = (e: Expr) => (e.kind === 'arg' ? e.index : e.kind === 'node' ? e.uses : NONE);
+
+const joint = (u: number, w: number) => (u === NONE || u === w ? w : w === NONE ? u : SEVERAL);
+
+const costlyPart = (e: Expr) => e.kind === 'node' && e.costly;
+
+/** Slots of a remembered part's table: more than a heat map or a zero-line lattice has columns. */
+const SLOTS = 512;
+
+/**
+ * A costly part that depends on one variable only remembers the values it computed, in a small
+ * table indexed by its argument: over a heat map the x part repeats in every row and the y part
+ * along a row, and a difference stencil repeats each coordinate. A value is reused only for
+ * exactly the same argument (+0 and −0 count as different, as 1/x tells them apart; NaN is
+ * never reused), so it is the very value the part would compute again.
+ */
+function remembered(node: Node, index: number): Node {
+  const keys = new Float64Array(SLOTS).fill(NaN);
+  const values = new Float64Array(SLOTS);
+  return (v) => {
+    const a = v[index];
+    // the argument in steps of 2⁻¹⁶, spread over the slots (Fibonacci hashing)
+    const slot = Math.imul((a * 65536) | 0, 0x9e3779b1) >>> 23;
+    const key = keys[slot];
+    if (key === a && (a !== 0 || 1 / a === 1 / key)) return values[slot];
+    const value = node(v);
+    keys[slot] = a;
+    values[slot] = value;
+    return value;
+  };
+}
+
+/** The part as an operand of a closure over several variables: remembered where that pays. */
+function operand(e: Expr, uses: number): Expr {
+  if (uses !== SEVERAL || e.kind !== 'node' || e.uses === SEVERAL || !e.costly) return e;
+  return closure(remembered(e.node, e.uses), e.uses, true);
+}
+
+type Op = '+' | '-' | '*' | '/';
+
+const apply = (op: Op, a: number, b: number) =>
+  op === '+' ? a + b : op === '-' ? a - b : op === '*' ? a * b : a / b;
+
+/** One closure per shape of the operands: n a closure, i an argument, k a constant. */
+interface Shapes {
+  nn: (f: Node, g: Node) => Node;
+  nk: (f: Node, k: number) => Node;
+  kn: (k: number, g: Node) => Node;
+  ni: (f: Node, j: number) => Node;
+  in: (i: number, g: Node) => Node;
+  ii: (i: number, j: number) => Node;
+  ik: (i: number, k: number) => Node;
+  ki: (k: number, j: number) => Node;
+}
+
+const shapes: Record<Op, Shapes> = {
+  '+': {
+    nn: (f, g) => (v) => f(v) + g(v),
+    nk: (f, k) => (v) => f(v) + k,
+    kn: (k, g) => (v) => k + g(v),
+    ni: (f, j) => (v) => f(v) + v[j],
+    in: (i, g) => (v) => v[i] + g(v),
+    ii: (i, j) => (v) => v[i] + v[j],
+    ik: (i, k) => (v) => v[i] + k,
+    ki: (k, j) => (v) => k + v[j],
+  },
+  '-': {
+    nn: (f, g) => (v) => f(v) - g(v),
+    nk: (f, k) => (v) => f(v) - k,
+    kn: (k, g) => (v) => k - g(v),
+    ni: (f, j) => (v) => f(v) - v[j],
+    in: (i, g) => (v) => v[i] - g(v),
+    ii: (i, j) => (v) => v[i] - v[j],
+    ik: (i, k) => (v) => v[i] - k,
+    ki: (k, j) => (v) => k - v[j],
+  },
+  '*': {
+    nn: (f, g) => (v) => f(v) * g(v),
+    nk: (f, k) => (v) => f(v) * k,
+    kn: (k, g) => (v) => k * g(v),
+    ni: (f, j) => (v) => f(v) * v[j],
+    in: (i, g) => (v) => v[i] * g(v),
+    ii: (i, j) => (v) => v[i] * v[j],
+    ik: (i, k) => (v) => v[i] * k,
+    ki: (k, j) => (v) => k * v[j],
+  },
+  '/': {
+    nn: (f, g) => (v) => f(v) / g(v),
+    nk: (f, k) => (v) => f(v) / k,
+    kn: (k, g) => (v) => k / g(v),
+    ni: (f, j) => (v) => f(v) / v[j],
+    in: (i, g) => (v) => v[i] / g(v),
+    ii: (i, j) => (v) => v[i] / v[j],
+    ik: (i, k) => (v) => v[i] / k,
+    ki: (k, j) => (v) => k / v[j],
+  },
+};
+
+function shaped(s: Shapes, a: Expr, b: Expr): Node {
+  if (a.kind === 'node') {
+    if (b.kind === 'const') return s.nk(a.node, b.value);
+    return b.kind === 'arg' ? s.ni(a.node, b.index) : s.nn(a.node, b.node);
+  }
+  if (a.kind === 'arg') {
+    if (b.kind === 'const') return s.ik(a.index, b.value);
+    return b.kind === 'arg' ? s.ii(a.index, b.index) : s.in(a.index, b.node);
+  }
+  // a constant with a constant was folded
+  return b.kind === 'arg' ? s.ki(a.value, b.index) : s.kn(a.value, toNode(b));
+}
+
+/** a op b; two constants are folded into one, with the very operation evaluation would do. */
+function binary(op: Op, a: Expr, b: Expr): Expr {
+  if (a.kind === 'const' && b.kind === 'const') return constant(apply(op, a.value, b.value));
+  const uses = joint(usesOf(a), usesOf(b));
+  const node = shaped(shapes[op], operand(a, uses), operand(b, uses));
+  return closure(node, uses, costlyPart(a) || costlyPart(b));
+}
+
+/**
+ * base ^ exponent. A square is one multiplication: Math.pow(t, 2) is t·t to the last bit (the
+ * table test checks it). Other powers stay Math.pow, whose results a product of factors would
+ * not match.
+ */
+function power(base: Expr, exponent: Expr): Expr {
+  if (base.kind === 'const' && exponent.kind === 'const')
+    return constant(Math.pow(base.value, exponent.value));
+  const uses = joint(usesOf(base), usesOf(exponent));
+  const b = operand(base, uses);
+  const e = operand(exponent, uses);
+  if (e.kind === 'const' && e.value === 2) {
+    if (b.kind === 'arg') {
+      const i = b.index;
+      return closure((v) => v[i] * v[i], uses, false);
+    }
+    const f = toNode(b);
+    const square: Node = (v) => {
+      const t = f(v);
+      return t * t;
+    };
+    return closure(square, uses, costlyPart(b));
+  }
+  let node: Node;
+  if (e.kind === 'const') {
+    const k = e.value;
+    if (b.kind === 'arg') {
+      const i = b.index;
+      node = (v) => Math.pow(v[i], k);
+    } else {
+      const f = toNode(b);
+      node = (v) => Math.pow(f(v), k);
+    }
+  } else if (b.kind === 'const') {
+    const k = b.value;
+    const g = toNode(e);
+    node = (v) => Math.pow(k, g(v));
+  } else {
+    const f = toNode(b);
+    const g = toNode(e);
+    node = (v) => Math.pow(f(v), g(v));
+  }
+  return closure(node, uses, true);
+}
+
+function negated(e: Expr): Expr {
+  if (e.kind === 'const') return constant(-e.value);
+  if (e.kind === 'arg') {
+    const i = e.index;
+    return closure((v) => -v[i], i, false);
+  }
+  const f = e.node;
+  return closure((v) => -f(v), e.uses, e.costly);
+}
+
+function called(fn: (x: number) => number, e: Expr): Expr {
+  if (e.kind === 'const') return constant(fn(e.value));
+  if (e.kind === 'arg') {
+    const i = e.index;
+    return closure((v) => fn(v[i]), i, true);
+  }
+  const f = e.node;
+  return closure((v) => fn(f(v)), e.uses, true);
+}
+
+type Piece = { kind: 'fn'; name: string } | { kind: 'value'; expr: Expr };
 
 /** Splits a letter run greedily from the left into function, constant and variable names. */
 function splitRun(run: string, vars: readonly string[]): { name: string; piece: Piece }[] {
@@ -106,11 +321,11 @@ function splitRun(run: string, vars: readonly string[]): { name: string; piece: 
     })),
     ...Object.entries(formulaConstants).map(([name, v]) => ({
       name,
-      piece: { kind: 'value', node: constant(v) } as Piece,
+      piece: { kind: 'value', expr: constant(v) } as Piece,
     })),
     ...vars.map((name, index) => ({
       name,
-      piece: { kind: 'value', node: (args: readonly number[]) => args[index] } as Piece,
+      piece: { kind: 'value', expr: { kind: 'arg', index } } as Piece,
     })),
   ];
   // longest first; the stable sort keeps functions, then constants, then variables among equals
@@ -126,36 +341,29 @@ function splitRun(run: string, vars: readonly string[]): { name: string; piece: 
   return pieces;
 }
 
-type Op = '+' | '-' | '*' | '/';
-
-const binary: Record<Op, (a: Node, b: Node) => Node> = {
-  '+': (a, b) => (v) => a(v) + b(v),
-  '-': (a, b) => (v) => a(v) - b(v),
-  '*': (a, b) => (v) => a(v) * b(v),
-  '/': (a, b) => (v) => a(v) / b(v),
-};
-
 /** Chains up to this length become nested binary nodes, which the JIT handles best. */
 const SHORT_CHAIN = 8;
 
 /**
- * A left-associative chain first op₁ n₁ op₂ n₂ …. Long chains (1+1+…+1) become one node that
- * loops, so the tree stays shallow however long the formula is.
+ * A left-associative chain first op₁ n₁ op₂ n₂ …, its leading constants folded. Long chains
+ * (x+x+…+x) become one node that loops, so the tree stays shallow however long the formula is.
  */
-function chain(first: Node, rest: readonly [Op, Node][]): Node {
-  if (rest.length <= SHORT_CHAIN)
-    return rest.reduce((acc, [op, node]) => binary[op](acc, node), first);
-  const nodes = rest.map((r) => r[1]);
-  const ops = rest.map((r) => r[0]);
-  return (v) => {
-    let acc = first(v);
-    for (let i = 0; i < nodes.length; i++) {
-      const x = nodes[i](v);
-      const op = ops[i];
-      acc = op === '+' ? acc + x : op === '-' ? acc - x : op === '*' ? acc * x : acc / x;
-    }
-    return acc;
+function chain(first: Expr, rest: readonly [Op, Expr][]): Expr {
+  let acc = first;
+  let k = 0;
+  for (; k < rest.length && (acc.kind === 'const' || rest.length - k <= SHORT_CHAIN); k++)
+    acc = binary(rest[k][0], acc, rest[k][1]);
+  if (k === rest.length) return acc;
+  const exprs = [acc, ...rest.slice(k).map((r) => r[1])];
+  const ops = rest.slice(k).map((r) => r[0]);
+  const uses = exprs.map(usesOf).reduce(joint);
+  const nodes = exprs.map((e) => toNode(operand(e, uses)));
+  const loop: Node = (v) => {
+    let total = nodes[0](v);
+    for (let i = 1; i < nodes.length; i++) total = apply(ops[i - 1], total, nodes[i](v));
+    return total;
   };
+  return closure(loop, uses, exprs.some(costlyPart));
 }
 
 class Compiler {
@@ -169,10 +377,10 @@ class Compiler {
 
   compile(): Node {
     if (this.tokens.length === 0) throw new FormulaError('Bitte eine Formel eingeben');
-    const node = this.sum();
+    const expr = this.sum();
     const left = this.peek();
     if (left) throw new FormulaError(`Unerwartetes ${quote(String(left.v))}`);
-    return node;
+    return toNode(expr);
   }
 
   private peek(): Token | undefined {
@@ -194,9 +402,9 @@ class Compiler {
     }
   }
 
-  private sum(): Node {
+  private sum(): Expr {
     const first = this.product();
-    const rest: [Op, Node][] = [];
+    const rest: [Op, Expr][] = [];
     while (this.isOp('+') || this.isOp('-')) {
       const op = this.tokens[this.pos++].v as Op;
       rest.push([op, this.product()]);
@@ -204,9 +412,9 @@ class Compiler {
     return chain(first, rest);
   }
 
-  private product(): Node {
+  private product(): Expr {
     const first = this.signed();
-    const rest: [Op, Node][] = [];
+    const rest: [Op, Expr][] = [];
     for (;;) {
       const t = this.peek();
       if (t && t.t === 'op' && (t.v === '*' || t.v === '/')) {
@@ -219,11 +427,10 @@ class Compiler {
     return chain(first, rest);
   }
 
-  private signed(): Node {
+  private signed(): Expr {
     if (this.isOp('-')) {
       this.pos++;
-      const inner = this.nest(() => this.signed());
-      return (args) => -inner(args);
+      return negated(this.nest(() => this.signed()));
     }
     if (this.isOp('+')) {
       this.pos++;
@@ -233,22 +440,23 @@ class Compiler {
   }
 
   /** A primary with an optional exponent; after a name run the exponent binds to its last piece. */
-  private power(): Node {
+  private power(): Expr {
     const { prefix, last } = this.primary();
     let base = last;
     if (this.isOp('^')) {
       this.pos++;
-      const exponent = this.nest(() => this.signed());
-      const b = base;
-      base = (args) => Math.pow(b(args), exponent(args));
+      base = power(
+        base,
+        this.nest(() => this.signed()),
+      );
     }
     return chain(
       prefix[0] ?? base,
-      prefix.length > 0 ? [...prefix.slice(1), base].map((n) => ['*', n] as [Op, Node]) : [],
+      prefix.length > 0 ? [...prefix.slice(1), base].map((e) => ['*', e] as [Op, Expr]) : [],
     );
   }
 
-  private primary(): { prefix: Node[]; last: Node } {
+  private primary(): { prefix: Expr[]; last: Expr } {
     const t = this.peek();
     if (!t) throw new FormulaError('Formel endet unerwartet');
     if (t.t === 'num') {
@@ -265,20 +473,20 @@ class Compiler {
     }
     this.pos++;
     const pieces = splitRun(t.v, this.vars);
-    const nodes: Node[] = [];
+    const exprs: Expr[] = [];
     pieces.forEach(({ name, piece }, i) => {
       if (piece.kind === 'value') {
-        nodes.push(piece.node);
+        exprs.push(piece.expr);
         return;
       }
       if (i !== pieces.length - 1) throw new FormulaError(`Nach ${name} fehlt eine Klammer`);
-      nodes.push(this.call(formulaFunctions[name]));
+      exprs.push(this.call(formulaFunctions[name]));
     });
-    return { prefix: nodes.slice(0, -1), last: nodes[nodes.length - 1] };
+    return { prefix: exprs.slice(0, -1), last: exprs[exprs.length - 1] };
   }
 
   /** A function's argument: a bracketed expression, or else the following power (sin 2x = sin(2)·x). */
-  private call(fn: (x: number) => number): Node {
+  private call(fn: (x: number) => number): Expr {
     const arg = this.nest(() => {
       if (!this.isOp('(')) return this.power();
       this.pos++;
@@ -287,7 +495,7 @@ class Compiler {
       this.pos++;
       return inner;
     });
-    return (args) => fn(arg(args));
+    return called(fn, arg);
   }
 }
 
