@@ -1,13 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { sumRun, sumTerm, type SumMode } from './summen';
-import {
-  indexTexts,
-  partialLabels,
-  partialTexts,
-  powerOfTenText,
-  thinRow,
-  type BarBox,
-} from './summen-labels';
+import { indexTexts, partialLabels, partialTexts, thinRow, type BarBox } from './summen-labels';
 
 /** The run over limits already in range. */
 const run = (mode: SumMode, key: string, m: number, n: number) => sumRun(mode, sumTerm(key), m, n);
@@ -22,20 +15,13 @@ const flatBars = (count: number, slot: number, top = 300): BarBox[] =>
     return { centre, left: centre - half, right: centre + half, top, bottom: 310 };
   });
 
-test.each([
-  [268435456, 3, '2,68·10⁸'],
-  [268435456, 2, '2,7·10⁸'],
-  [3.0223145490365729e23, 2, '3,0·10²³'],
-  [-0.000123, 2, '−1,2·10⁻⁴'],
-])('%d with %d significant digits: %s', (x, digits, text) => {
-  expect(powerOfTenText(x, digits)).toBe(text);
-});
-
 test('a partial result is written in full, else with three, else with two significant digits', () => {
   const big = run('prod', 'pow2', 0, 12);
   expect(partialTexts(big, 7, width)).toEqual(['268435456', '2,68·10⁸', '2,7·10⁸']);
   expect(partialTexts(big, 3, width)).toEqual(['64']);
   expect(partialTexts(run('sum', 'inv', 1, 3), 2, width)).toEqual(['1,833']);
+  // 1/12! is no 0 on its bar either
+  expect(partialTexts(run('prod', 'inv', 1, 12), 11, width)).toEqual(['2,09·10⁻⁹', '2,1·10⁻⁹']);
 });
 
 describe('partial results over the bars of Π 2^k, k = 0 … 12', () => {
@@ -82,6 +68,16 @@ describe('partial results over the bars of Π 2^k, k = 0 … 12', () => {
           expect(a.y !== b.y || a.right + 3 <= b.left || b.right + 3 <= a.left).toBe(true);
     }
   });
+});
+
+test('the tallest bar over low neighbours is labelled, however narrow its slot', () => {
+  const big = run('prod', 'pow2', 0, 12);
+  const bars = flatBars(13, 23);
+  bars[12] = { ...bars[12], top: 60 };
+  const labels = partialLabels(big, bars, 23, width, { w: 20 + 13 * 23 + 10, edge: 3 });
+  expect(labels[12]).toMatchObject({ text: '3,02·10²³', y: 55 });
+  // beside bars just as high, a label as wide stays left out
+  expect(labels[11].text).toBe('');
 });
 
 test('a label does not cover the taller bar beside it', () => {

@@ -1,8 +1,7 @@
 // Where Summen writes its numbers on the canvas: each partial result over its bar with as many
 // digits as fit, and the rows of indices and terms under the bars, no two of them touching.
-import { MINUS, superscriptDigits } from '$lib/viz';
 import { boxesOverlap, keepInside, textReach, type LabelBox } from '$lib/viz/label-place';
-import { partialText, type SumRun } from './summen';
+import { partialText, powerOfTenText, type SumRun } from './summen';
 
 /** A bar as drawn, in pixels: its centre, sides, and upper and lower ends. */
 export interface BarBox {
@@ -25,17 +24,16 @@ const RISES_PX = [5, 20];
 /** Room kept between two labels, and between a label and another bar. */
 const LABEL_SPACING_PX = 3;
 const BAR_SPACING_PX = 1;
-/** The widest a partial result's label gets, in slots. */
+/** The widest a partial result's label gets, in slots, unless it stands alone. */
 const MAX_SLOTS_WIDE = 1.5;
+/**
+ * How far below a wider label's baseline every other bar it spans must end, so that it still
+ * reads as its own bar's (the tallest bar, with low neighbours, on a phone).
+ */
+const ALONE_PX = 30;
 /** The fewest significant digits a partial result is written with (2,7·10⁸, never 3·10⁸). */
 const MIN_DIGITS = 2;
 const MAX_DIGITS = 3;
-
-/** x with `digits` significant digits times a power of ten: "2,68·10⁸". */
-export function powerOfTenText(x: number, digits: number): string {
-  const [mantissa, exponent] = x.toExponential(digits - 1).split('e');
-  return `${mantissa.replace('.', ',').replace('-', MINUS)}·10${superscriptDigits(Number(exponent))}`;
-}
 
 /**
  * The texts bar i's partial result may be written as, most digits first: the readout's, then
@@ -55,9 +53,10 @@ export function partialTexts(run: SumRun, i: number, width: (text: string) => nu
 
 /**
  * The partial results over the bars (slots of `slotPx`), from left to right: each in the first
- * of its texts that is at most one and a half slots wide (so it reads as its own bar's) and finds
- * room on its bar or one line higher (off the labels already placed, off the other bars, inside the
- * canvas), or left out where none does; the readout carries every value in full.
+ * of its texts that reads as its own bar's and finds room on its bar or one line higher (off the
+ * labels already placed, off the other bars, inside the canvas), or left out where none does;
+ * the readout carries every value in full. A text reads as its bar's when it is at most one and
+ * a half slots wide, or, as a power of ten, wider over other bars that all end well below it.
  */
 export function partialLabels(
   run: SumRun,
@@ -74,29 +73,54 @@ export function partialLabels(
     halfW: (b.right - b.left) / 2,
     halfH: (b.bottom - b.top) / 2,
   }));
-  return bars.map((bar, i) => {
-    for (const text of partialTexts(run, i, width)) {
-      if (width(text) > MAX_SLOTS_WIDE * slotPx) continue;
-      const reach = textReach(width(text), size, 'center', 'alphabetic');
-      // the last bar's label may lean in from the canvas edge
-      const x = keepInside(bar.centre, reach.left, canvas.w, canvas.edge);
-      for (const rise of RISES_PX) {
-        const y = bar.top - rise;
-        const box = {
-          x,
-          y: y + (reach.down - reach.up) / 2,
-          halfW: reach.left,
-          halfH: (reach.up + reach.down) / 2,
-        };
-        const free =
-          box.y - box.halfH >= canvas.edge &&
-          !placed.some((other) => boxesOverlap(other, box, LABEL_SPACING_PX)) &&
-          !barBoxes.some((other, j) => j !== i && boxesOverlap(other, box, BAR_SPACING_PX));
-        if (free) {
-          placed.push(box);
-          return { text, x, y };
-        }
+  // bar i's label as `text` on its bar or one line higher where it finds room (with `alone`,
+  // only where every other bar under it ends well below it)
+  const place = (i: number, text: string, alone: boolean): PlacedText | null => {
+    const bar = bars[i];
+    const reach = textReach(width(text), size, 'center', 'alphabetic');
+    // the last bar's label may lean in from the canvas edge
+    const x = keepInside(bar.centre, reach.left, canvas.w, canvas.edge);
+    for (const rise of RISES_PX) {
+      const y = bar.top - rise;
+      const box = {
+        x,
+        y: y + (reach.down - reach.up) / 2,
+        halfW: reach.left,
+        halfH: (reach.up + reach.down) / 2,
+      };
+      const free =
+        box.y - box.halfH >= canvas.edge &&
+        !placed.some((other) => boxesOverlap(other, box, LABEL_SPACING_PX)) &&
+        !barBoxes.some((other, j) => j !== i && boxesOverlap(other, box, BAR_SPACING_PX)) &&
+        (!alone ||
+          bars.every(
+            (other, j) =>
+              j === i ||
+              other.right < x - reach.left ||
+              other.left > x + reach.right ||
+              other.top - y >= ALONE_PX,
+          ));
+      if (free) {
+        placed.push(box);
+        return { text, x, y };
       }
+    }
+    return null;
+  };
+  return bars.map((bar, i) => {
+    const texts = partialTexts(run, i, width);
+    const fits = (text: string) => width(text) <= MAX_SLOTS_WIDE * slotPx;
+    // failing those that fit, a power of ten wider than that where it stands alone
+    const tries = [
+      ...texts.filter(fits).map((text) => [text, false] as const),
+      ...texts
+        .slice(texts.length > 1 ? 1 : 0)
+        .filter((text) => !fits(text))
+        .map((text) => [text, true] as const),
+    ];
+    for (const [text, alone] of tries) {
+      const label = place(i, text, alone);
+      if (label) return label;
     }
     return { text: '', x: bar.centre, y: bar.top - RISES_PX[0] };
   });

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import {
   bigopHtml,
+  powerOfTenText,
   sumBars,
   sumLimits,
   summenReadout,
@@ -79,6 +80,14 @@ describe('summenReadout', () => {
     );
   });
 
+  test('a result that four decimals would round to 0 keeps three significant digits', () => {
+    expect(summenReadout(run('prod', 'inv', 1, 12))).toContain(
+      ' = 1 · 0,5 · 0,333 · 0,25 · … · 0,1 · 0,091 · 0,083 = <b>2,09·10⁻⁹</b></p>',
+    );
+    expect(summenReadout(run('prod', 'inv', 1, 7))).toContain('<b>0,0002</b>');
+    expect(summenReadout(run('prod', 'inv', 1, 8))).toContain('<b>2,48·10⁻⁵</b>');
+  });
+
   test.each([
     ['sum', 'c', 2, 6, '<p>Konstante: (n − m + 1)·c = (6 − 2 + 1)·3 = 15</p>'],
     ['prod', 'c', 0, 12, '<p>Konstante: c^(n−m+1) = 3^13 = 1594323</p>'],
@@ -111,6 +120,15 @@ describe('summenReadout', () => {
     expect(summenReadout(run('prod', 'k2', 1, 12))).toContain('<b>229442532802560000</b>');
     expect(summenReadout(run('prod', 'alt', 0, 1))).toContain('= 1 · −1 = <b>−1</b>');
   });
+});
+
+test.each([
+  [268435456, 3, '2,68·10⁸'],
+  [268435456, 2, '2,7·10⁸'],
+  [3.0223145490365729e23, 2, '3,0·10²³'],
+  [-0.000123, 2, '−1,2·10⁻⁴'],
+])('%d with %d significant digits: %s', (x, digits, text) => {
+  expect(powerOfTenText(x, digits)).toBe(text);
 });
 
 describe('bars', () => {

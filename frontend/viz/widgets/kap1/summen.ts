@@ -1,5 +1,5 @@
 // Sums and products over k = m … n of a chosen term, with their partial results as bars.
-import { clamp, formatNumber as f, MINUS } from '$lib/viz';
+import { clamp, formatNumber as f, MINUS, superscriptDigits } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 
 export type SumMode = 'sum' | 'prod';
@@ -112,9 +112,21 @@ function bigintText(x: bigint): string {
   return x < 0n ? MINUS + (-x).toString() : x.toString();
 }
 
-/** The i-th partial result as text: exact digits for integer terms, else `digits` decimals. */
+/** x with `digits` significant digits times a power of ten: "2,68·10⁸". */
+export function powerOfTenText(x: number, digits: number): string {
+  const [mantissa, exponent] = x.toExponential(digits - 1).split('e');
+  return `${mantissa.replace('.', ',').replace('-', MINUS)}·10${superscriptDigits(Number(exponent))}`;
+}
+
+/**
+ * The i-th partial result as text: exact digits for integer terms, else `digits` decimals, or,
+ * where those would round a value to 0 (1/12! ≈ 2,09·10⁻⁹), three significant digits.
+ */
 export function partialText(run: SumRun, i: number, digits: number): string {
-  return run.exactPartials ? bigintText(run.exactPartials[i]) : f(run.partials[i], digits);
+  if (run.exactPartials) return bigintText(run.exactPartials[i]);
+  const x = run.partials[i];
+  const text = f(x, digits);
+  return text === '0' && x !== 0 ? powerOfTenText(x, 3) : text;
 }
 
 /** The operator with its limits stacked: n above, Σ or Π, k=m below. */
