@@ -330,6 +330,7 @@ test('a comment with markup and TeX tricks renders inert, and so does a name wit
     '\\(\\require{html}\\href{javascript:window.__pwned=4}{v}\\)',
     '\\(\\mmlToken{mi}[href="javascript:window.__pwned=5" class="pm" style="position:fixed" id="kap1"]{t}\\)',
     '\\(\\unicode{x41}\\) \\(x^2\\)',
+    '\\(\\smash{\\lower{10em}{\\rule{30em}{5em}}}\\)',
   ].join('\n');
   await writeComment(page, tricks);
   const comment = articles(page).first();
@@ -351,7 +352,19 @@ test('a comment with markup and TeX tricks renders inert, and so does a name wit
     text: article.querySelector('p.text').textContent,
     name: article.querySelector('.head b').textContent,
     pwned: window.__pwned ?? null,
+    // A formula drawn far below its own line must not cover (or take the clicks of) what lies
+    // under the comment text
+    coveredBelow: (() => {
+      const text = article.querySelector('p.text');
+      const box = text.getBoundingClientRect();
+      const rule = [...text.querySelectorAll('rect')].at(-1).getBoundingClientRect();
+      const x = Math.max(rule.left, box.left) + 4;
+      const y = Math.max(rule.top, box.bottom) + 4;
+      if (rule.bottom <= y || y >= innerHeight) return 'the rule does not reach below the text';
+      return text.contains(document.elementFromPoint(x, y));
+    })(),
   }));
+  assert.equal(found.coveredBelow, false);
   // The author's name stands in a <b> of the drawer itself: that one is ours.
   assert.deepEqual(found.elements, [`<b>${name.replace(/</g, '&lt;').replace(/>/g, '&gt;')}</b>`]);
   assert.deepEqual(
