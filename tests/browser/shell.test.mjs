@@ -157,6 +157,43 @@ test('the head carries the favicon, the text-scale meta and the 36 font faces', 
   await context.close();
 });
 
+test('every page preloads the four faces of its app bar, each fetched once; the start page uses no other', async () => {
+  const appBarFaces = [
+    'atkinson-hyperlegible-latin-400-normal',
+    'bricolage-grotesque-latin-800-normal',
+    'jetbrains-mono-latin-500-normal',
+    'jetbrains-mono-latin-600-normal',
+  ];
+  for (const [path] of PAGES) {
+    // A context of its own, so that no face comes from an earlier page's cache.
+    const { context, page } = await open(path);
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready;
+      const face = (url) =>
+        new URL(url).pathname
+          .split('/')
+          .pop()
+          .replace(/\.[\w-]+\.woff2$/, '');
+      return {
+        preloaded: [...document.querySelectorAll('link[rel="preload"][as="font"]')].map((link) =>
+          face(link.href),
+        ),
+        fetched: performance
+          .getEntriesByType('resource')
+          .filter((entry) => entry.name.endsWith('.woff2'))
+          .map((entry) => face(entry.name)),
+      };
+    });
+    assert.deepEqual(fonts.preloaded.sort(), appBarFaces, path);
+    // A preload the style sheet's request does not match (another CORS mode) is fetched twice.
+    for (const face of appBarFaces) {
+      assert.equal(fonts.fetched.filter((f) => f === face).length, 1, `${path}: ${face}`);
+    }
+    if (path === '') assert.deepEqual(fonts.fetched.sort(), appBarFaces);
+    await context.close();
+  }
+});
+
 test('the home page counts topics and built-in cards in its kickers', async () => {
   const { context, page } = await open('');
   const kickers = await page.$$eval('.tiles:not(.small) .kicker', (spans) =>
