@@ -1,6 +1,6 @@
 // Prints how soon the chapter pages show typeset formulas: for every chapter, the time from
-// navigation until the first screen holds no raw TeX, and for kap8 (the largest) until no
-// formula of the whole page is left untypeset; cold (the page loaded afresh) and warm
+// navigation until the first screen holds no raw TeX, and until every topic's explanation is in
+// place and no formula of the whole page is left untypeset; cold (the page loaded afresh) and warm
 // (client-side navigation from the chapter before). Runs in headless Chromium and, given the
 // host's automation build, in the real window through WebDriver under Xvfb. Also prints the
 // compressed size of the embedded table, so that growth is seen beside the figures.
@@ -44,7 +44,10 @@ const WATCH = `async (chapter) => {
     const now = performance.now();
     if (viz && document.readyState !== 'loading') {
       if (!times.firstScreen && firstScreenTypeset(viz)) times.firstScreen = now;
-      if (times.firstScreen && !raw.test(viz.textContent)) times.settled = now;
+      // Whole page: every topic's explanation in place (a page may insert those out of view
+      // after its first screen), with no TeX source left.
+      const explained = [...viz.querySelectorAll('.topic .explain')].every((e) => e.firstChild);
+      if (times.firstScreen && explained && !raw.test(viz.textContent)) times.settled = now;
     }
     await new Promise(requestAnimationFrame);
   }

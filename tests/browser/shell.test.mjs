@@ -157,13 +157,18 @@ test('the head carries the favicon, the text-scale meta and the 36 font faces', 
   await context.close();
 });
 
-test('every page preloads the four faces of its app bar, each fetched once; the start page uses no other', async () => {
-  const appBarFaces = [
+test('every page preloads the faces of its first screen, each fetched once; the start page uses no other', async () => {
+  const appBar = [
     'atkinson-hyperlegible-latin-400-normal',
     'bricolage-grotesque-latin-800-normal',
     'jetbrains-mono-latin-500-normal',
     'jetbrains-mono-latin-600-normal',
   ];
+  const chapter = [
+    ...appBar,
+    'atkinson-hyperlegible-latin-700-normal',
+    'jetbrains-mono-latin-700-normal',
+  ].sort();
   for (const [path] of PAGES) {
     // A context of its own, so that no face comes from an earlier page's cache.
     const { context, page } = await open(path);
@@ -184,12 +189,13 @@ test('every page preloads the four faces of its app bar, each fetched once; the 
           .map((entry) => face(entry.name)),
       };
     });
-    assert.deepEqual(fonts.preloaded.sort(), appBarFaces, path);
+    const expected = path.startsWith('visualisierungen/') ? chapter : appBar;
+    assert.deepEqual(fonts.preloaded.sort(), expected, path);
     // A preload the style sheet's request does not match (another CORS mode) is fetched twice.
-    for (const face of appBarFaces) {
+    for (const face of expected) {
       assert.equal(fonts.fetched.filter((f) => f === face).length, 1, `${path}: ${face}`);
     }
-    if (path === '') assert.deepEqual(fonts.fetched.sort(), appBarFaces);
+    if (path === '') assert.deepEqual(fonts.fetched.sort(), appBar);
     await context.close();
   }
 });

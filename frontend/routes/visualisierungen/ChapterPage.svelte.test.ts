@@ -71,6 +71,38 @@ describe('ChapterPage', () => {
     expect(document.querySelector('.viz > svg#zahlenhain-course-glyphs')).not.toBeNull();
   });
 
+  it('holds the first two topics’ texts at once and the others’ from just after the next frame', async () => {
+    const topics = courseChapters[6].topics;
+    const texts = {
+      ...textsOf(6),
+      mistakes: Object.fromEntries(topics.map((topic) => [topic.id, [`Fehler zu ${topic.id}`]])),
+    };
+    const view = render(6, texts);
+    const shown = () =>
+      topics.map((topic) => {
+        const explain = article(topic.id).querySelector('.explain')!;
+        return (
+          explain.textContent!.includes(`Fehler zu ${topic.id}`) && !!explain.firstElementChild
+        );
+      });
+    expect(shown()).toEqual(topics.map((_, i) => i < 2));
+    const afterNextFrame = () =>
+      new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done))));
+    await afterNextFrame();
+    flushSync();
+    expect(shown()).toEqual(topics.map(() => true));
+
+    // A change of chapter starts again with the first two.
+    view.show(7);
+    flushSync();
+    const next = courseChapters[7].topics;
+    const explained = () => next.map((topic) => !!article(topic.id).querySelector('.explain > *'));
+    expect(explained()).toEqual(next.map((_, i) => i < 2));
+    await afterNextFrame();
+    flushSync();
+    expect(explained()).toEqual(next.map(() => true));
+  });
+
   it('mounts one widget per registered topic and none without an entry', () => {
     render(2);
     expect(widgetLifecycle().mounts).toBe(3);
