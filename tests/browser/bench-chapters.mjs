@@ -46,7 +46,7 @@ const WATCH = `async (chapter) => {
       if (!times.firstScreen && firstScreenTypeset(viz)) times.firstScreen = now;
       // Whole page: every topic's explanation in place (a page may insert those out of view
       // after its first screen), with no TeX source left.
-      const explained = [...viz.querySelectorAll('.topic .explain')].every((e) => e.firstChild);
+      const explained = [...viz.querySelectorAll('.topic .explain')].every((e) => e.firstElementChild);
       if (times.firstScreen && explained && !raw.test(viz.textContent)) times.settled = now;
     }
     await new Promise(requestAnimationFrame);

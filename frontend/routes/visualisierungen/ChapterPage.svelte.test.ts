@@ -103,6 +103,18 @@ describe('ChapterPage', () => {
     expect(explained()).toEqual(next.map(() => true));
   });
 
+  it('over the built page puts the other topics’ texts in as soon as it is live', () => {
+    // What the built page holds when the scripts take it over.
+    const built = document.createElement('section');
+    built.id = courseChapters[6].id;
+    document.body.append(built);
+    render(6);
+    built.remove();
+    flushSync();
+    const topics = courseChapters[6].topics;
+    expect(topics.filter((topic) => !article(topic.id).querySelector('.explain > *'))).toEqual([]);
+  });
+
   it('mounts one widget per registered topic and none without an entry', () => {
     render(2);
     expect(widgetLifecycle().mounts).toBe(3);
