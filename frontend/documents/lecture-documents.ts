@@ -34,12 +34,18 @@ export function openDocument(id: DocumentId): Promise<PdfDocument> {
 }
 
 /**
- * Starts opening a document that a view is about to show (the pointer rests on its button),
- * so the library, its worker and the parse run while the student clicks. Failures are left to
- * the view that opens it for real.
+ * Starts opening a document and looking up one of its pages that a view is about to show (the
+ * pointer rests on its button, or the button has the focus), so the library, its worker, the
+ * parse and the page's lookup run while the student clicks; the view then asks for the page's
+ * drawing before the window restyles for the opened dialog. Failures are left to the view that
+ * opens the page for real.
  */
-export function prepareDocument(id: DocumentId): void {
-  if (documentRegistry.ready(id)) pdfCache.openDocument(id).catch(() => undefined);
+export function preparePage(id: DocumentId, page: number): void {
+  if (!documentRegistry.ready(id)) return;
+  pdfCache
+    .openDocument(id)
+    .then((pdf) => pdf.getPage(page))
+    .catch(() => undefined);
 }
 
 export function forgetDocument(id: DocumentId): void {

@@ -2,10 +2,16 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { PDFDocumentLoadingTask } from 'pdfjs-dist';
 import { loadPdfLibrary, openPdfBytes } from './pdf-library';
+import type { PdfLibrary } from './pdfjs-assets';
 import { fixturePdf } from './testing/fixture-pdf';
 
-// The Node build of PDF.js, with every loading task kept to look at afterwards.
-const tasks = vi.hoisted(() => [] as PDFDocumentLoadingTask[]);
+// The Node build of PDF.js, with every loading task and what it was asked to open kept to look
+// at afterwards.
+type Source = Parameters<PdfLibrary['getDocument']>[0];
+const { tasks, sources } = vi.hoisted(() => ({
+  tasks: [] as PDFDocumentLoadingTask[],
+  sources: [] as Source[],
+}));
 vi.mock('./pdfjs-assets', async () => {
   const { pdfJsAssets } = await import('./testing/node-pdfjs-assets');
   return {
@@ -15,9 +21,10 @@ vi.mock('./pdfjs-assets', async () => {
         const pdfjs = await pdfJsAssets.library();
         return {
           ...pdfjs,
-          getDocument: (source: Parameters<typeof pdfjs.getDocument>[0]) => {
+          getDocument: (source: Source) => {
             const task = pdfjs.getDocument(source);
             tasks.push(task);
+            sources.push(source);
             return task;
           },
         };
@@ -36,11 +43,31 @@ describe('openPdfBytes', () => {
     await pdf.destroy();
   });
 
-  it('destroys the loading task of an open that fails, so no worker is left behind', async () => {
+  it('destroys the loading task of an open that fails, so nothing of it stays in the worker', async () => {
     tasks.length = 0;
     await expect(openPdfBytes(new TextEncoder().encode('kein PDF'))).rejects.toThrow();
     expect(tasks).toHaveLength(1);
     expect(tasks[0].destroyed).toBe(true);
+  });
+
+  it('opens every document in one worker that outlives the documents destroyed in it', async () => {
+    sources.length = 0;
+    const bytes = () => fixturePdf({ pages: 2, headings: { 2: '1.1 Mengen' } });
+    const [first, second] = await Promise.all([
+      openPdfBytes(await bytes()),
+      openPdfBytes(await bytes()),
+    ]);
+    await first.destroy();
+    const text = await (await second.getPage(2)).getTextContent();
+    expect(text.items.map((item) => ('str' in item ? item.str : '')).join(' ')).toContain('Mengen');
+    const third = await openPdfBytes(await bytes());
+    expect(third.numPages).toBe(2);
+    await Promise.all([second.destroy(), third.destroy()]);
+
+    const workers = new Set(sources.map((source) => (source as { worker?: unknown }).worker));
+    expect(workers.size).toBe(1);
+    const [shared] = workers as Set<{ destroyed: boolean } | undefined>;
+    expect(shared?.destroyed).toBe(false);
   });
 });
 

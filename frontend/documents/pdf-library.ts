@@ -1,7 +1,8 @@
-// Opening PDFs with PDF.js. The library (a large module with a worker) is loaded on the first
-// open, never at start, and the one loading promise is shared, also when it failed: then every
-// open fails until the page is loaded again.
-import type { PDFDocumentProxy } from 'pdfjs-dist';
+// Opening PDFs with PDF.js. The library (a large module with a worker) is loaded when first
+// needed (the first open, or a view about to open a document), never at start, and the one
+// loading promise is shared, also when it failed: then every open fails until the page is
+// loaded again.
+import type { PDFDocumentProxy, PDFWorker } from 'pdfjs-dist';
 import { pdfJsAssets, type PdfLibrary } from './pdfjs-assets';
 import { installStreamIteration } from './stream-iteration';
 
@@ -11,6 +12,7 @@ export type PdfDocument = PDFDocumentProxy;
 const ERRORS_ONLY = 0;
 
 let library: Promise<PdfLibrary> | undefined;
+let worker: Promise<PDFWorker> | undefined;
 
 export function loadPdfLibrary(): Promise<PdfLibrary> {
   installStreamIteration();
@@ -24,13 +26,42 @@ export function loadPdfLibrary(): Promise<PdfLibrary> {
 }
 
 /**
+ * The one worker every document is parsed in. PDF.js would start a worker per document (tens
+ * of milliseconds each, for every check and every opening); a document given this one leaves
+ * it running when it is destroyed. Its script loads beside the library's module, not after it.
+ */
+function sharedWorker(): Promise<PDFWorker> {
+  worker ??= (async () => {
+    const port = pdfJsAssets.workerSrc().then(pdfJsAssets.worker);
+    const [pdfjs, started] = await Promise.all([
+      loadPdfLibrary().catch(async (failure: unknown) => {
+        (await port.catch(() => null))?.terminate();
+        throw failure;
+      }),
+      port,
+    ]);
+    return pdfjs.PDFWorker.create({ port: started ?? undefined, verbosity: ERRORS_ONLY });
+  })();
+  return worker;
+}
+
+/**
+ * Loads the library and starts its worker ahead of the first open, for a view that is likely
+ * to open a document soon; failures are left to that open.
+ */
+export function warmUpPdfLibrary(): void {
+  sharedWorker().catch(() => undefined);
+}
+
+/**
  * Opens a PDF from bytes, which the library takes over (callers pass a copy). A failed open
- * destroys its loading task, so no worker outlives it.
+ * destroys its loading task, so nothing of it stays in the worker.
  */
 export async function openPdfBytes(bytes: Uint8Array): Promise<PdfDocument> {
-  const pdfjs = await loadPdfLibrary();
+  const [pdfjs, shared] = await Promise.all([loadPdfLibrary(), sharedWorker()]);
   const task = pdfjs.getDocument({
     data: bytes,
+    worker: shared,
     standardFontDataUrl: pdfJsAssets.standardFontDataUrl(),
     wasmUrl: pdfJsAssets.wasmUrl(),
     verbosity: ERRORS_ONLY,

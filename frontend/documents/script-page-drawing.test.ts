@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { deferred } from '$lib/stores/testing/deferred';
 import type { PdfDocument } from './pdf-library';
-import { drawScriptPage, pageCssWidth } from './script-page-drawing';
+import { drawScriptPage, pageCssWidth, pageCssWidthIn } from './script-page-drawing';
 
 /** A document of A4 pages whose rendering finishes when the test says so. */
 function fakeDocument() {
@@ -34,6 +34,22 @@ describe('pageCssWidth', () => {
   });
 });
 
+describe('pageCssWidthIn', () => {
+  it.each([
+    [1280, 860, null],
+    [926, 860, null],
+    [925, 859, 891],
+    [390, 324, 356],
+  ])(
+    'a window %i px wide shows the page %i px wide; the sheet area measured: %s',
+    (window, width, area) => {
+      const measure = vi.fn(() => area ?? 0);
+      expect(pageCssWidthIn(window, measure)).toBe(width);
+      expect(measure).toHaveBeenCalledTimes(area === null ? 0 : 1);
+    },
+  );
+});
+
 describe('drawScriptPage', () => {
   it('renders the page at the CSS width times the pixel ratio, capped at 3, without annotations', async () => {
     const { pdf, rendering, render } = fakeDocument();
@@ -42,7 +58,7 @@ describe('drawScriptPage', () => {
       async () => pdf,
       5,
       target,
-      () => 892,
+      () => 860,
       4,
     );
     rendering.resolve();
@@ -60,7 +76,7 @@ describe('drawScriptPage', () => {
       async () => pdf,
       5,
       canvas(),
-      () => 892,
+      () => 860,
       1,
     );
     const settled = vi.fn();
@@ -80,7 +96,7 @@ describe('drawScriptPage', () => {
       () => Promise.reject(new Error('gone')),
       5,
       canvas(),
-      () => 892,
+      () => 860,
       1,
     );
     await expect(drawing.done).rejects.toThrow('gone');

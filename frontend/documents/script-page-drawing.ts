@@ -22,12 +22,26 @@ export function pageCssWidth(areaWidth: number): number {
   return Math.max(MIN_PAGE_CSS_WIDTH, Math.min(areaWidth - SHEET_PADDING, MAX_PAGE_CSS_WIDTH));
 }
 
+/** Between the window's edges and the sheet area: the dialog's 16 px margins and its border. */
+const DIALOG_INSET = 34;
+
+/**
+ * The page's CSS width in a window `windowWidth` wide. Measuring the sheet area right after the
+ * dialog opened would first restyle everything beneath the now modal dialog, and the page could
+ * be asked for only after that; in a window that leaves the page at its widest anyway the area
+ * is not measured.
+ */
+export function pageCssWidthIn(windowWidth: number, measureArea: () => number): number {
+  if (windowWidth - DIALOG_INSET - SHEET_PADDING >= MAX_PAGE_CSS_WIDTH) return MAX_PAGE_CSS_WIDTH;
+  return pageCssWidth(measureArea());
+}
+
 export function drawScriptPage(
   open: () => Promise<PdfDocument>,
   pageNumber: number,
   canvas: HTMLCanvasElement,
-  /** Measured once the page has arrived: measuring forces a layout, which can wait till then. */
-  areaWidth: () => number,
+  /** The page's CSS width, asked once the page has arrived. */
+  cssWidthOf: () => number,
   ratio: number,
 ): PageDrawing {
   let cancelled = false;
@@ -35,7 +49,7 @@ export function drawScriptPage(
   const run = async () => {
     const page = await (await open()).getPage(pageNumber);
     if (cancelled) return;
-    const cssWidth = pageCssWidth(areaWidth());
+    const cssWidth = cssWidthOf();
     const scale = cssWidth / page.getViewport({ scale: 1 }).width;
     const viewport = page.getViewport({ scale: scale * Math.min(ratio, MAX_PIXEL_RATIO) });
     canvas.width = Math.floor(viewport.width);

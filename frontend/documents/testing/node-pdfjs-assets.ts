@@ -20,6 +20,7 @@ export const pdfJsAssets = {
   },
   workerSrc: async (): Promise<string> =>
     pathToFileURL(join(root, 'legacy/build/pdf.worker.mjs')).href,
+  worker: async (): Promise<Worker | null> => null,
   standardFontDataUrl: (): string => join(root, 'standard_fonts') + '/',
   wasmUrl: (): string => join(root, 'wasm') + '/',
 };
