@@ -27,8 +27,9 @@ export async function makeFixtures(): Promise<Record<string, number>> {
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[values.length >> 1];
 
 /**
- * Draws one clip `runs` times into a fresh cache (cold: open, render the page, cut) and then
- * `runs` times again from the warm cache (cut only), at the given ratio and CSS width.
+ * Draws one clip `runs` times into a fresh cache (cold: open, render the page, cut; the worker
+ * is already running) and then `runs` times again from the warm cache (cut only), at the given
+ * ratio and CSS width.
  */
 export async function clipTimes(
   workerSrc: string,
@@ -40,10 +41,13 @@ export async function clipTimes(
   installStreamIteration();
   pdfjs.GlobalWorkerOptions.workerSrc = workerSrc;
   const bytes = window.benchFixtures!.et;
+  // As in the app, every document is opened in one running worker.
+  const worker = new pdfjs.PDFWorker({ verbosity: 0 });
+  await worker.promise;
   const newCache = () =>
     new PdfCache({
       bytes: () => bytes.slice(),
-      open: (data) => pdfjs.getDocument({ data, verbosity: 0 }).promise,
+      open: (data) => pdfjs.getDocument({ data, worker, verbosity: 0 }).promise,
       createCanvas: (width, height) =>
         Object.assign(document.createElement('canvas'), { width, height }),
     });
@@ -70,5 +74,7 @@ export async function clipTimes(
   }
   const warm: number[] = [];
   for (let i = 0; i < runs; i++) warm.push(await time(cache));
+  cache.forgetDocument('et');
+  worker.destroy();
   return { cold: median(cold), warm: median(warm), width: target.width, height: target.height };
 }

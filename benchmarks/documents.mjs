@@ -83,6 +83,8 @@ const scriptPageScript = `
 
 /** How long a student's pointer rests on a button before the click, at the least. */
 const POINTING_MS = 250;
+/** How long the chapter page has been up before the click, for most figures. */
+const SETTLE_MS = 1500;
 
 const host = await startHost(binary);
 try {
@@ -111,26 +113,29 @@ try {
     if (!outcome.text.startsWith('✓')) throw new Error(`${id} was refused: ${outcome.text}`);
   }
 
-  // Cold: the first script page after a start, PDF.js not yet loaded, clicked at once or after
-  // the pointer rested on the button; warm: the page again.
-  const openedAfterStart = async () => {
+  // Cold: the first script page after a start, clicked at once or after the pointer rested on
+  // the button, with the page up for a moment (the sheet's lookup, 5 MB, has finished and the
+  // page has started PDF.js) or as soon as the script's button unlocks; warm: the page again.
+  const openedAfterStart = async (settleMs) => {
     await openPage(session, 'visualisierungen/kap1');
-    // The script is looked up when its button is unlocked; the sheet's lookup (5 MB) follows it,
-    // and is given time to finish so that it does not run beside the measurement.
+    // The script is looked up when its button is unlocked; the sheet's lookup follows it.
     await waitFor('the stored script', () =>
       run(session, `return document.querySelector('.skript-btn:not(.locked)') !== null;`),
     );
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await new Promise((resolve) => setTimeout(resolve, settleMs));
   };
   const cold = [];
   const pointed = [];
+  const unlocked = [];
   const warm = [];
   for (let i = 0; i < runs; i++) {
-    await openedAfterStart();
+    await openedAfterStart(SETTLE_MS);
     cold.push(await run(session, scriptPageScript, 0));
     warm.push(await run(session, scriptPageScript, 0));
-    await openedAfterStart();
+    await openedAfterStart(SETTLE_MS);
     pointed.push(await run(session, scriptPageScript, POINTING_MS));
+    await openedAfterStart(0);
+    unlocked.push(await run(session, scriptPageScript, 0));
   }
 
   // The worker script the app serves (the host embeds this build).
@@ -158,9 +163,10 @@ try {
     `import, script ${mb(sizes.skript)} (read, check, store):         ${ms(imports.skript.elapsed)}`,
   );
   console.log(
-    `script page, cold (first after start): ${ms(median(cold))} clicked at once, ` +
+    `script page, cold (first after start, page up ${SETTLE_MS} ms): ${ms(median(cold))} clicked at once, ` +
       `${ms(median(pointed))} after pointing ${POINTING_MS} ms; warm: ${ms(median(warm))}  (budget cold 400 ms)`,
   );
+  console.log(`script page, clicked at once as its button unlocks: ${ms(median(unlocked))}`);
   console.log(
     `clip of 1.5k at ratio ${CLIP.ratio}, ${clip.width} × ${clip.height} px, cold / warm: ${ms(clip.cold)} / ${ms(clip.warm)}  (budget warm 50 ms)`,
   );
