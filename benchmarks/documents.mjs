@@ -114,8 +114,8 @@ try {
   }
 
   // Cold: the first script page after a start, clicked at once or after the pointer rested on
-  // the button, with the page up for a moment (the sheet's lookup, 5 MB, has finished and the
-  // page has started PDF.js) or as soon as the script's button unlocks; warm: the page again.
+  // the button, with the page up for a moment (the sheet's lookup, 5 MB, has finished) or as
+  // soon as the script's button unlocks; warm: the page again.
   const openedAfterStart = async (settleMs) => {
     await openPage(session, 'visualisierungen/kap1');
     // The script is looked up when its button is unlocked; the sheet's lookup follows it.

@@ -46,14 +46,6 @@ function sharedWorker(): Promise<PDFWorker> {
 }
 
 /**
- * Loads the library and starts its worker ahead of the first open, for a view that is likely
- * to open a document soon; failures are left to that open.
- */
-export function warmUpPdfLibrary(): void {
-  sharedWorker().catch(() => undefined);
-}
-
-/**
  * Opens a PDF from bytes, which the library takes over (callers pass a copy). A failed open
  * destroys its loading task, so nothing of it stays in the worker.
  */
