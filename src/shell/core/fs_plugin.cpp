@@ -75,8 +75,8 @@ bool flag(const nlohmann::json& options, const char* name) {
     return options.contains(name) && options[name].is_boolean() && options[name].get<bool>();
 }
 
-// 0 when all bytes went out, else the error number.
-int write_all(int fd, const std::string& bytes) {
+// 0 when all bytes went out and reached the disk, else the error number.
+int write_to_disk(int fd, const std::string& bytes) {
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
@@ -87,7 +87,7 @@ int write_all(int fd, const std::string& bytes) {
         }
         written += static_cast<std::size_t>(n);
     }
-    return 0;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 // A fresh hidden name beside the target; no page names it, and O_EXCL makes it ours alone.
@@ -122,11 +122,7 @@ std::optional<spare_outcome> write_unnamed(int folder, const std::string& spare,
     if (!file.valid()) {
         return std::nullopt;
     }
-    int number = write_all(file.get(), bytes);
-    if (number == 0 && ::fsync(file.get()) != 0) {
-        number = errno;
-    }
-    if (number != 0) {
+    if (const int number = write_to_disk(file.get(), bytes); number != 0) {
         return spare_outcome{number};
     }
     const std::string self = "/proc/self/fd/" + std::to_string(file.get());
@@ -148,10 +144,7 @@ spare_outcome write_named(int folder, const std::string& spare, const std::strin
     if (!file.valid()) {
         return {errno, false};
     }
-    int number = write_all(file.get(), bytes);
-    if (number == 0 && ::fsync(file.get()) != 0) {
-        number = errno;
-    }
+    int number = write_to_disk(file.get(), bytes);
     if (const int closed = file.close(); number == 0) {
         number = closed;
     }
