@@ -92,17 +92,17 @@ std::optional<asset_server::found_asset> asset_server::find(const std::string& d
 }
 
 void asset_server::add_csp(http_response& response, const std::string& key) const {
-    const bool placeholders = response.body.find(script_nonce_placeholder) != std::string::npos ||
-                              response.body.find(style_nonce_placeholder) != std::string::npos;
-    if (!add_hashes_ || !placeholders) {
-        response.headers.emplace_back("Content-Security-Policy", page_policies_.find(key)->second);
-        return;
+    if (add_hashes_) {
+        const auto script_nonces = replace_with_nonces(response.body, script_nonce_placeholder);
+        const auto style_nonces = replace_with_nonces(response.body, style_nonce_placeholder);
+        if (!script_nonces.empty() || !style_nonces.empty()) {
+            response.headers.emplace_back(
+                "Content-Security-Policy",
+                csp_header(*policy_, {assets_.hashes_for(key), script_nonces, style_nonces}));
+            return;
+        }
     }
-    const auto hashes = assets_.hashes_for(key);
-    const auto script_nonces = replace_with_nonces(response.body, script_nonce_placeholder);
-    const auto style_nonces = replace_with_nonces(response.body, style_nonce_placeholder);
-    response.headers.emplace_back("Content-Security-Policy",
-                                  csp_header(*policy_, {hashes, script_nonces, style_nonces}));
+    response.headers.emplace_back("Content-Security-Policy", page_policies_.find(key)->second);
 }
 
 http_response asset_server::serve(std::string_view url) const {

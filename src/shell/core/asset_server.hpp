@@ -45,8 +45,9 @@ private:
     std::optional<csp_policy> policy_;
     std::string origin_;
     bool add_hashes_;
-    // The header of every page that holds no nonce placeholder, assembled once: its hashes are
-    // fixed by the table, and a page is requested far more often than the table changes.
+    // The header of every page, assembled once and sent as it stands where the page holds no nonce
+    // placeholder: its hashes are fixed by the table, and a page is requested far more often than
+    // the table changes.
     std::map<std::string_view, std::string, std::less<>> page_policies_;
 };
 
