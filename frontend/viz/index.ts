@@ -80,7 +80,7 @@ export {
   zeroLines,
 } from './plot';
 export { Fraction, FractionError } from './fraction';
-export { formatPolynomial, hornerEval, linearFactor, polyMultiply } from './polynomial';
+export { formatPolynomial, hornerEval, polyMultiply } from './polynomial';
 export {
   parseNumberList,
   LIST_SEPARATORS,

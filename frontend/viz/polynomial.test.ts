@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { formatPolynomial, hornerEval, linearFactor, polyMultiply } from './polynomial';
+import { formatPolynomial, hornerEval, polyMultiply } from './polynomial';
 
 test.each([
   [[1, 0, -2.5, 1], 'x', 3, 'x³ \u2212 2,5x + 1'],
@@ -23,15 +23,4 @@ test('Horner and multiplication agree', () => {
   expect(polyMultiply(p, q)).toEqual([1, 0, 0, -1]);
   expect(hornerEval(polyMultiply(p, q), 2)).toBe(hornerEval(p, 2) * hornerEval(q, 2));
   expect(polyMultiply([], q)).toEqual([]);
-});
-
-test.each([
-  [0, 'x'],
-  [-0, 'x'],
-  [0.001, 'x'],
-  [3, '(x − 3)'],
-  [-1.5, '(x + 1,5)'],
-  [2.345, '(x − 2,35)'],
-])('linearFactor(%d) = %s', (z, want) => {
-  expect(linearFactor(z)).toBe(want);
 });

@@ -38,13 +38,3 @@ export function polyMultiply(p: readonly number[], q: readonly number[]): number
   p.forEach((a, i) => q.forEach((b, j) => (out[i + j] += a * b)));
   return out;
 }
-
-/**
- * The linear factor with the zero z as a polynomial's factors are written in a row: "x" for 0,
- * "(x − z)" for a positive and "(x + |z|)" for a negative z; z that rounds to 0 counts as 0.
- */
-export function linearFactor(z: number, digits = 2): string {
-  const magnitude = formatNumber(Math.abs(z), digits);
-  if (magnitude === '0') return 'x';
-  return z < 0 ? `(x + ${magnitude})` : `(x ${MINUS} ${magnitude})`;
-}

@@ -1,6 +1,6 @@
 // A rational function given by a factor and its numerator and denominator zeros: cancelling,
 // zeros, poles with their order, removable gaps, the asymptote, and the readout.
-import { formatNumber as f, linearFactor, parseNumberList } from '$lib/viz';
+import { formatNumber as f, shiftedX, parseNumberList } from '$lib/viz';
 
 export const PRESETS = {
   hyp: { k: '1', z: '', n: '0' },
@@ -98,8 +98,7 @@ export function asymptoteOf(r: Rational): { y: number; width: number } | null {
   return null;
 }
 
-const factors = (zs: readonly number[]) =>
-  zs.length ? zs.map((z) => linearFactor(z)).join('') : '1';
+const factors = (zs: readonly number[]) => (zs.length ? zs.map((z) => shiftedX(z)).join('') : '1');
 const listOr = (items: readonly string[]) => (items.length ? items.join(', ') : 'keine');
 
 function degreeSentence(r: Rational): string {

@@ -6,7 +6,7 @@ import {
   formatNumber as f,
   formatPolynomial,
   formatSigned as fs,
-  linearFactor,
+  shiftedX,
   parseNumberList,
   subscriptDigits,
 } from '$lib/viz';
@@ -88,7 +88,7 @@ export function hornerReadout(a: readonly number[], x0: number, d: number): stri
     );
   }
   const r = b[n];
-  const factor = linearFactor(x0);
+  const factor = shiftedX(x0);
   // a remainder that rounds to 0 (binary noise of x₀ = 0,1) is not written as "+ 0"
   const magnitude = f(Math.abs(r), 3);
   const rest = magnitude === '0' ? '' : `${r < 0 ? MINUS : '+'} ${magnitude}`;

@@ -1,6 +1,6 @@
 // Newton's interpolation polynomial through placed points: the divided-difference scheme, the
 // polynomial in nested form, which points may be added, the scheme's table and the readout.
-import { EPS, formatNumber as f, linearFactor, subscriptDigits, type Pt } from '$lib/viz';
+import { EPS, formatNumber as f, shiftedX, subscriptDigits, type Pt } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 
 export const START_POINTS: readonly Pt[] = [
@@ -80,7 +80,7 @@ export function newtonReadout(points: readonly Pt[]): string {
       f(bj, 3) +
       points
         .slice(0, j)
-        .map((p) => linearFactor(p[0]))
+        .map((p) => shiftedX(p[0]))
         .join(''),
   );
   const n = points.length;
