@@ -107,11 +107,13 @@ const ZERO = new Fraction(0);
 const ONE = new Fraction(1);
 const abs = (q: Fraction): Fraction => (q.n < 0 ? q.neg() : q);
 
+/** "2·Z₁", "1/2·t", "Z₁": |q| times a name, the factor left out where it is 1. */
+const scaled = (q: Fraction, name: string): string =>
+  (abs(q).isOne() ? '' : `${abs(q).toString()}·`) + name;
+
 /** " − 2·Z₁", " + 1/2·Z₁", " − Z₁": subtracting q times row j. */
 function subtractionTerm(q: Fraction, j: number): string {
-  const sign = q.n > 0 ? ' − ' : ' + ';
-  const factor = abs(q).isOne() ? '' : `${abs(q).toString()}·`;
-  return sign + factor + rowName(j);
+  return (q.n > 0 ? ' − ' : ' + ') + scaled(q, rowName(j));
 }
 
 const copy = (m: Fraction[][]): Fraction[][] => m.map((row) => [...row]);
@@ -250,7 +252,7 @@ function verdictHtml(
     free.forEach((fc, k) => {
       const q = m[p][fc];
       if (q.isZero()) return;
-      const term = (abs(q).isOne() ? '' : `${abs(q).toString()}·`) + param(k);
+      const term = scaled(q, param(k));
       const positive = q.n > 0;
       if (expr === '') expr = positive ? `−${term}` : term;
       else expr += (positive ? ' − ' : ' + ') + term;
