@@ -1,55 +1,24 @@
 // @vitest-environment node
 // The server-backed stores keep the store contracts against the real test server.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Surreal } from 'surrealdb';
-import {
-  SEED_INVITES,
-  startTestServer,
-  type TestServer,
-} from '../../tests/database/test-server.mjs';
+import { describe, expect, it } from 'vitest';
+import { SEED_INVITES, startTestServer } from '../../tests/database/test-server.mjs';
 import { timeValue } from '$lib/stores/time-order';
 import { ServerProgressStore } from './server-progress-store';
 import { RefusedWriteError } from './server-query';
 import { ServerUserData } from './server-user-data';
-import { nodeClient } from './testing/test-account';
+import { useServerClients } from './testing/test-account';
 
-let server: TestServer;
-const clients: Surreal[] = [];
-let names = 0;
-
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(async () => {
-  await Promise.all(clients.map((db) => db.close()));
-  await server.close();
-});
+const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
 /** A client signed up with a new profile. */
-async function profile() {
-  const db = nodeClient();
-  clients.push(db);
-  await db.connect(server.url, {
-    namespace: 'zahlenhain',
-    database: 'lernhilfe',
-    reconnect: false,
-  });
-  const name = `speicher${++names}`;
-  await db.signup({
-    namespace: 'zahlenhain',
-    database: 'lernhilfe',
-    access: 'profile',
-    variables: { name, password: 'geheim123', code: SEED_INVITES.open.code },
-  });
-  return { db, name };
-}
+const profile = () => test.member(test.uniqueName('speicher'));
 
 const at = (iso: string) => new Date(iso).toISOString();
 
 describe('ServerProgressStore', () => {
   it('saves, loads, removes and resets the card progress of its profile only', async () => {
-    const mine = new ServerProgressStore((await profile()).db);
-    const theirs = new ServerProgressStore((await profile()).db);
+    const mine = new ServerProgressStore(await profile());
+    const theirs = new ServerProgressStore(await profile());
     await mine.save('2.7 Kreuzprodukt#2', { box: 3, reviewed: '2026-09-04T08:15:30.123Z' });
     await mine.save('own:abc', { box: 1, reviewed: '2026-09-05T08:00:00.000Z' });
     await mine.save('2.7 Kreuzprodukt#2', { box: 4, reviewed: '2026-09-06T10:00:00.500Z' });
@@ -68,7 +37,7 @@ describe('ServerProgressStore', () => {
   });
 
   it('rejects a save the server refuses', async () => {
-    const store = new ServerProgressStore((await profile()).db);
+    const store = new ServerProgressStore(await profile());
     await expect(store.save('x', { box: 6, reviewed: new Date().toISOString() })).rejects.toThrow(
       RefusedWriteError,
     );
@@ -76,7 +45,7 @@ describe('ServerProgressStore', () => {
   });
 
   it('takes over only the device entries that are missing or reviewed later', async () => {
-    const store = new ServerProgressStore((await profile()).db);
+    const store = new ServerProgressStore(await profile());
     expect(await store.importFrom({})).toBe(0);
     await store.save('a#1', { box: 2, reviewed: '2026-09-04T08:00:00.000Z' });
     await store.save('b#1', { box: 2, reviewed: '2026-09-04T08:00:00.000Z' });
@@ -97,7 +66,7 @@ describe('ServerProgressStore', () => {
 
 describe('ServerUserData', () => {
   it('keeps exercise states and notes with the server time of each write', async () => {
-    const data = new ServerUserData((await profile()).db);
+    const data = new ServerUserData(await profile());
     const before = Date.now() - 1000;
     await data.saveExercise('et:1.1a', 'erledigt');
     await data.saveExercise('et:1.1a', 'unsicher');
@@ -119,7 +88,7 @@ describe('ServerUserData', () => {
   });
 
   it('creates, changes and removes own cards, oldest first, keeping id and creation time', async () => {
-    const data = new ServerUserData((await profile()).db);
+    const data = new ServerUserData(await profile());
     const first = await data.saveOwnCard({ topic: 'mengen', q: 'Was ist A ∩ B?', a: 'Schnitt' });
     const second = await data.saveOwnCard({ topic: 'kap2', q: '<b>fett?</b>', a: 'nein' });
     expect(first.id).toMatch(/^[a-z0-9]+$/);
@@ -135,8 +104,8 @@ describe('ServerUserData', () => {
   });
 
   it("rejects writes the server refuses, and never reaches another profile's cards", async () => {
-    const mine = new ServerUserData((await profile()).db);
-    const theirs = new ServerUserData((await profile()).db);
+    const mine = new ServerUserData(await profile());
+    const theirs = new ServerUserData(await profile());
     const card = await theirs.saveOwnCard({ topic: 'mengen', q: 'q', a: 'a' });
     await expect(
       mine.saveOwnCard({ topic: 'mengen', q: 'gekapert', a: 'a' }, card.id),

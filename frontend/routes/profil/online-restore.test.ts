@@ -1,14 +1,9 @@
 // @vitest-environment node
 // A backup made offline, restored into an online profile on the real test server, gives the
 // same learning status as on the device; a second restore writes nothing.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Surreal } from 'surrealdb';
-import {
-  SEED_INVITES,
-  startTestServer,
-  type TestServer,
-} from '../../../tests/database/test-server.mjs';
-import { signedUpClient } from '$lib/account/testing/test-account';
+import { describe, expect, it } from 'vitest';
+import { SEED_INVITES, startTestServer } from '../../../tests/database/test-server.mjs';
+import { useServerClients } from '$lib/account/testing/test-account';
 import { ServerProgressStore } from '$lib/account/server-progress-store';
 import { ServerUserData } from '$lib/account/server-user-data';
 import { builtinCards, ownCardToCard } from '$lib/cards/flashcard-deck';
@@ -21,24 +16,7 @@ import { MemoryStorage } from '$lib/stores/testing/memory-storage';
 import { LearningStatePage, RESTORE_STORE_FAILED } from './learning-state.svelte';
 import { chapterStatuses, overallStatus, unassignedRows } from './learning-stats';
 
-let server: TestServer;
-const clients: Surreal[] = [];
-let names = 0;
-
-beforeAll(async () => {
-  server = await startTestServer();
-});
-afterAll(async () => {
-  await Promise.all(clients.map((db) => db.close().catch(() => undefined)));
-  await server.close();
-});
-
-/** A client signed in as a new profile, closed after the file's tests. */
-async function newProfile(): Promise<Surreal> {
-  const db = await signedUpClient(server.url, `sicherung${++names}`, SEED_INVITES.open.code);
-  clients.push(db);
-  return db;
-}
+const test = useServerClients(startTestServer, SEED_INVITES.open.code);
 
 const NOW = Date.now();
 const ago = (days: number) => new Date(NOW - days * 86_400_000).toISOString();
@@ -109,7 +87,7 @@ describe('a backup made offline, restored into an online profile', () => {
     const device = await offlineDevice();
     const text = backupText(await exportBackup(device.store, device.userData));
 
-    const db = await newProfile();
+    const db = await test.member(test.uniqueName('sicherung'));
     const profile = { store: new ServerProgressStore(db), userData: new ServerUserData(db) };
     const account = {
       profile: { name: 'sicherung' },
@@ -147,7 +125,7 @@ describe('a backup made offline, restored into an online profile', () => {
   it('says that the store failed, not that the file is invalid, when the server goes away', async () => {
     const device = await offlineDevice();
     const text = backupText(await exportBackup(device.store, device.userData));
-    const db = await newProfile();
+    const db = await test.member(test.uniqueName('sicherung'));
     const profile = { store: new ServerProgressStore(db), userData: new ServerUserData(db) };
     const account = {
       profile: { name: 'weg' },
