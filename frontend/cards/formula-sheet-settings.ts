@@ -1,6 +1,7 @@
 // The formula sheet's choices, kept on this device only (not in the profile, not in a backup).
 import {
   browserStorage,
+  isPlainObject,
   readJson,
   writeJson,
   type DeviceStorage,
@@ -34,12 +35,9 @@ export function defaultSettings(): FormulaSheetSettings {
   };
 }
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
 /** Only entries that are true or false count; anything else in the map is dropped. */
 function offMap(value: unknown): OffMap {
-  if (!isObject(value)) return {};
+  if (!isPlainObject(value)) return {};
   return Object.fromEntries(
     Object.entries(value).filter(([, v]) => typeof v === 'boolean'),
   ) as OffMap;
@@ -55,7 +53,7 @@ function oneOf<T>(value: unknown, allowed: readonly T[], fallback: T): T {
  */
 export function settingsFrom(stored: unknown): FormulaSheetSettings {
   const fallback = defaultSettings();
-  if (!isObject(stored)) return fallback;
+  if (!isPlainObject(stored)) return fallback;
   return {
     off: offMap(stored.off),
     withPitfalls: oneOf(stored.withPitfalls, [true, false], fallback.withPitfalls),
@@ -69,7 +67,7 @@ export function settingsFrom(stored: unknown): FormulaSheetSettings {
 export function loadSettings(
   storage: DeviceStorage | null = browserStorage(),
 ): FormulaSheetSettings {
-  return settingsFrom(readJson(storage, FORMULA_SHEET_KEY, isObject, () => ({})));
+  return settingsFrom(readJson(storage, FORMULA_SHEET_KEY, isPlainObject, () => ({})));
 }
 
 /** Writes all six fields in their order; a failed write is ignored, the page keeps its choices. */

@@ -2,6 +2,7 @@
 // input: anything can stand in it, so every entry is checked on its own and an entry that
 // does not fit is skipped, never written.
 import type { CardProgress, ExerciseState, NoteRecord, OwnCard } from './records';
+import { isPlainObject } from './device-storage';
 import { isTimeStamp } from './time-order';
 
 // The longest texts either store accepts (the database server refuses longer ones); the app's
@@ -12,10 +13,6 @@ export const MAX_CARD_SIDE_LENGTH = 4000;
 export const MAX_NOTE_LENGTH = 20000;
 
 const TOP_BOX = 5;
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 function isText(value: unknown, maxLength: number): value is string {
   return typeof value === 'string' && value.length <= maxLength;
@@ -36,7 +33,7 @@ export function isSafeKey(key: unknown): key is string {
 
 export function isValidProgress(value: unknown): value is CardProgress {
   return (
-    isRecord(value) &&
+    isPlainObject(value) &&
     Number.isInteger(value.box) &&
     (value.box as number) >= 1 &&
     (value.box as number) <= TOP_BOX &&
@@ -46,19 +43,19 @@ export function isValidProgress(value: unknown): value is CardProgress {
 
 export function isValidExercise(value: unknown): value is ExerciseState {
   return (
-    isRecord(value) &&
+    isPlainObject(value) &&
     (value.status === 'erledigt' || value.status === 'unsicher') &&
     isTimeStamp(value.updated)
   );
 }
 
 export function isValidNote(value: unknown): value is NoteRecord {
-  return isRecord(value) && isText(value.text, MAX_NOTE_LENGTH) && isTimeStamp(value.updated);
+  return isPlainObject(value) && isText(value.text, MAX_NOTE_LENGTH) && isTimeStamp(value.updated);
 }
 
 export function isValidOwnCard(value: unknown): value is OwnCard {
   return (
-    isRecord(value) &&
+    isPlainObject(value) &&
     isSafeKey(value.id) &&
     isText(value.topic, MAX_TOPIC_LENGTH) &&
     isText(value.q, MAX_CARD_SIDE_LENGTH) &&

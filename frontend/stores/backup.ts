@@ -10,6 +10,7 @@ import {
   isValidProgress,
   validEntries,
 } from './backup-entries';
+import { isPlainObject } from './device-storage';
 import {
   isStoredNoteText,
   type ExerciseMap,
@@ -92,10 +93,6 @@ export function backupFileName(profileName: string | null, exportedAt: string): 
   return `zahlenhain-${safe || 'profil'}-${exportedAt.slice(0, 10)}.json`;
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
 function collection<T extends object>(
   value: unknown,
   isShape: (value: unknown) => value is T,
@@ -115,14 +112,14 @@ function collection<T extends object>(
  */
 export function parseBackup(text: string): BackupFile {
   const value: unknown = JSON.parse(text);
-  if (!isRecord(value) || value.app !== BACKUP_APP || value.version !== BACKUP_VERSION) {
+  if (!isPlainObject(value) || value.app !== BACKUP_APP || value.version !== BACKUP_VERSION) {
     throw new Error(NOT_A_BACKUP);
   }
   return {
     ...value,
-    progress: collection(value.progress, isRecord, {}),
-    exercises: collection(value.exercises, isRecord, {}),
-    notes: collection(value.notes, isRecord, {}),
+    progress: collection(value.progress, isPlainObject, {}),
+    exercises: collection(value.exercises, isPlainObject, {}),
+    notes: collection(value.notes, isPlainObject, {}),
     ownCards: collection(value.ownCards, Array.isArray, []),
   } as BackupFile;
 }
