@@ -269,6 +269,8 @@ test('the comment drawer on a chapter page with two profiles, an administrator, 
   // Ada closes the drawer and opens it again, which loads the list anew, and edits hers.
   await drawer(ada.page).locator('button.x').click();
   await openDrawer(ada.page);
+  // The list shown while it loads anew may still be the one from before Bo's comment.
+  await articles(ada.page).nth(1).waitFor();
   assert.equal(await articles(ada.page).count(), 2);
   const adas = articles(ada.page).filter({ hasText: ada.name });
   await adas.getByRole('button', { name: 'Bearbeiten' }).click();

@@ -157,7 +157,10 @@ test('destroyed views leave themeRegistry as it was and no longer redraw', async
       new viz.Chart(c, () => paints++),
       new viz.CanvasView(c, () => paints++),
     ];
-    await new Promise((r) => setTimeout(r, 100));
+    // Each view paints once it is laid out; a busy machine may take a while to get there.
+    for (const until = performance.now() + 10_000; paints < 5 && performance.now() < until;) {
+      await new Promise((r) => setTimeout(r, 20));
+    }
     const during = viz.themeRegistry.size;
     views.forEach((v) => v.destroy());
     const painted = paints;
