@@ -46,17 +46,25 @@ const menuReads = (session, label) =>
     return shown.value === label;
   });
 
+// Opens the account menu until its sign-in form shows: a click that lands before the page
+// has taken over does nothing, so it is made again rather than waited on for ever.
+const openSignInForm = (session) =>
+  waitFor('the sign-in form of the account menu', async () => {
+    const shown = await session
+      .run(
+        `if (document.querySelector('.pm form')) return true;
+         const trigger = document.querySelector('.pm .trigger');
+         if (trigger?.getAttribute('aria-expanded') !== 'true') trigger?.click();
+         return false;`,
+      )
+      .catch(() => ({ value: false }));
+    return shown.value === true;
+  });
+
 // Typed the way a student types: each field gets its text and an input event.
 const signInThroughMenu = `
   const [name, password] = arguments;
-  document.querySelector('.pm .trigger').click();
-  const form = await new Promise((resolve) => {
-    const look = () => {
-      const found = document.querySelector('.pm form');
-      found ? resolve(found) : requestAnimationFrame(look);
-    };
-    look();
-  });
+  const form = document.querySelector('.pm form');
   const type = (input, text) => {
     input.value = text;
     input.dispatchEvent(new Event('input', { bubbles: true }));
@@ -71,10 +79,11 @@ test('signed in through the menu, still signed in after the window was closed an
     // The student chose the study group's server before (the settings store this setting).
     await first.session.run(
       `localStorage.setItem('zahlenhain:mode:v1', JSON.stringify({ mode: 'online', url: arguments[0] }));
-       location.reload();`,
+       setTimeout(() => location.reload(), 0);`,
       server.url,
     );
     await menuReads(first.session, 'Profil');
+    await openSignInForm(first.session);
     await first.session.run(signInThroughMenu, SEED_ADMIN.name, SEED_ADMIN.password);
     await menuReads(first.session, SEED_ADMIN.name);
     const stored = JSON.parse(await service.lookup('application', identifier));
