@@ -63,6 +63,7 @@ export {
 } from './formula-binding';
 export {
   derivative,
+  factorial,
   findRoots,
   gradientAndHessian,
   partialDerivatives,

@@ -1,6 +1,7 @@
 import { describe, expect, test } from 'vitest';
 import {
   derivative,
+  factorial,
   findRoots,
   gradientAndHessian,
   partialDerivatives,
@@ -69,4 +70,8 @@ test.each([
   both.gradient.forEach((v, i) => expect(v).toBeCloseTo(gradient[i], 6));
   both.hessian.forEach((v, i) => expect(v).toBeCloseTo(hessian[i], 5));
   partialDerivatives(f, x, y).forEach((v, i) => expect(v).toBeCloseTo(gradient[i], 8));
+});
+
+test('k! as a product, with 0! = 1! = 1', () => {
+  expect([factorial(0), factorial(1), factorial(5)]).toEqual([1, 1, 120]);
 });

@@ -1,6 +1,13 @@
-// Numeric differentiation, Simpson quadrature and a root finder for functions of numbers.
+// Numeric differentiation, Simpson quadrature, a root finder for functions of numbers, and k!.
 
 type Fn = (x: number) => number;
+
+/** k! as the product 2·3·…·k; 0! = 1! = 1. */
+export function factorial(k: number): number {
+  let p = 1;
+  for (let i = 2; i <= k; i++) p *= i;
+  return p;
+}
 
 export function derivative(f: Fn, x: number, h = 1e-5): number {
   return (f(x + h) - f(x - h)) / (2 * h);

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { factorial, reihenReadout, seriesEntries, seriesRange, seriesRun } from './reihen';
+import { reihenReadout, seriesEntries, seriesRange, seriesRun } from './reihen';
 
 const entry = (label: string) => {
   const found = seriesEntries.find((e) => e.label === label);
@@ -47,11 +47,10 @@ describe('the readout', () => {
   });
 });
 
-test('indices from k₀, k! as a product, and the y range over sums, terms, 0 and the limit', () => {
+test('indices from k₀, the sums of 1/k!, and the y range over sums, terms, 0 and the limit', () => {
   const factorials = seriesRun(entry('Σ 1/k!, k ≥ 0'), 4);
   expect(factorials.ks).toEqual([0, 1, 2, 3]);
   expect(factorials.values).toEqual([1, 2, 2.5, 2 + 2 / 3]);
-  expect([factorial(0), factorial(1), factorial(5)]).toEqual([1, 1, 120]);
   const r = seriesRange(factorials);
   expect([r.x0, r.x1, r.y0]).toEqual([-0.5, 3.5, -0.05]);
   expect(r.y1).toBeCloseTo(Math.E * 1.08 + 0.05, 12);

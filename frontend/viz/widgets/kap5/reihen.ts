@@ -1,5 +1,5 @@
 // Series as their terms and partial sums, against their limit; one sequence to compare.
-import { formatNumber as f } from '$lib/viz';
+import { factorial, formatNumber as f } from '$lib/viz';
 import { pill } from '$lib/viz/pill';
 
 export interface SeriesEntry {
@@ -11,13 +11,6 @@ export interface SeriesEntry {
   limitText: string;
   /** A sequence shows its terms themselves, not their running sums. */
   sequence: boolean;
-}
-
-/** k! as the product 2·3·…·k; 0! = 1! = 1. */
-export function factorial(k: number): number {
-  let p = 1;
-  for (let i = 2; i <= k; i++) p *= i;
-  return p;
 }
 
 export const seriesEntries: readonly SeriesEntry[] = [

@@ -1,6 +1,13 @@
 // Taylor polynomials of five functions about a chosen point: coefficients, the polynomial as
 // text, and its error one unit to the right of the point.
-import { clamp, formatNumber as f, shiftedX, subscriptDigits, superscriptDigits } from '$lib/viz';
+import {
+  clamp,
+  factorial,
+  formatNumber as f,
+  shiftedX,
+  subscriptDigits,
+  superscriptDigits,
+} from '$lib/viz';
 
 export interface TaylorFunction {
   label: string;
@@ -11,13 +18,6 @@ export interface TaylorFunction {
   lo: number;
   hi: number;
   note: string;
-}
-
-/** k! as the product 2·3·…·k; 0! = 1! = 1. */
-function factorial(k: number): number {
-  let p = 1;
-  for (let i = 2; i <= k; i++) p *= i;
-  return p;
 }
 
 const EVERYWHERE = 'konvergiert für alle x';
