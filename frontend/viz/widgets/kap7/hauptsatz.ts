@@ -1,6 +1,7 @@
 // The area function F(x) = ∫₀ˣ f(t) dt as a table on [0, 6], read at a dragged x, and the
 // readout that puts its slope next to f(x).
 import { clamp, formatNumber as f } from '$lib/viz';
+import { finiteRangeWithZero } from './interval';
 
 type Fn = (x: number) => number;
 
@@ -32,13 +33,7 @@ export function areaAt(table: Float64Array, x: number): number {
 
 /** The smallest and largest finite entry together with 0, widened by 0.1 on both sides. */
 export function paddedRange(values: Iterable<number>): [number, number] {
-  let lo = 0;
-  let hi = 0;
-  for (const v of values) {
-    if (!Number.isFinite(v)) continue;
-    lo = Math.min(lo, v);
-    hi = Math.max(hi, v);
-  }
+  const [lo, hi] = finiteRangeWithZero(values);
   return [lo - 0.1, hi + 0.1];
 }
 

@@ -20,18 +20,24 @@ export function isInterval(a: number, b: number): boolean {
   return b > a;
 }
 
-/**
- * The smallest and largest finite value of f at `samples` equally spaced points from x0 to x1,
- * both ends included, each widened to include 0 (the axis stays in the picture).
- */
-export function valueRange(f: Fn, x0: number, x1: number, samples: number): [number, number] {
+/** The smallest and largest finite value, each widened to include 0 (the axis stays in view). */
+export function finiteRangeWithZero(values: Iterable<number>): [number, number] {
   let lo = 0;
   let hi = 0;
-  for (let i = 0; i < samples; i++) {
-    const y = f(x0 + ((x1 - x0) * i) / (samples - 1));
-    if (!Number.isFinite(y)) continue;
-    if (y < lo) lo = y;
-    if (y > hi) hi = y;
+  for (const v of values) {
+    if (!Number.isFinite(v)) continue;
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
   }
   return [lo, hi];
+}
+
+/**
+ * The smallest and largest finite value of f at `samples` equally spaced points from x0 to x1,
+ * both ends included, each widened to include 0.
+ */
+export function valueRange(f: Fn, x0: number, x1: number, samples: number): [number, number] {
+  return finiteRangeWithZero(
+    Array.from({ length: samples }, (_, i) => f(x0 + ((x1 - x0) * i) / (samples - 1))),
+  );
 }
